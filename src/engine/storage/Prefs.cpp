@@ -1,0 +1,147 @@
+#include "engine/storage/Prefs.h"
+
+#include <set>
+
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/SaveFile.h"
+
+namespace Prefs {
+namespace {
+
+constexpr const char* kFileName = "save.db";
+/// Commits to sit out after a failed one, so that a full disk does not cost every frame a write.
+constexpr int kRetryPause = 60;
+
+struct Store {
+    Values values;
+    std::set<std::string> changedKeys;
+    std::optional<FolderLock> lock;
+    std::optional<SaveFile> file;
+    int pause = 0;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = All().find(key);
+    return found == All().end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Value value) {
+    Store& store = TheStore();
+    const auto found = store.values.find(key);
+    if (found != store.values.end() && found->second == value) return;
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    store.changedKeys.emplace(key);
+}
+
+bool WriteChanges(Store& store) {
+    if (store.file && !store.changedKeys.empty() && !store.file->Write(store.changedKeys, store.values)) return false;
+    store.changedKeys.clear();
+    return true;
+}
+
+void Load(Store& store, const std::filesystem::path& path) {
+    store.file.emplace(path);
+    store.values = store.file->Read();
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+bool Has(std::string_view key) {
+    return All().contains(key);
+}
+
+void Remove(std::string_view key) {
+    Store& store = TheStore();
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) return;
+    store.changedKeys.emplace(key);
+    store.values.erase(found);
+}
+
+void RemoveAll() {
+    Store& store = TheStore();
+    for (const auto& [key, value] : store.values) store.changedKeys.insert(key);
+    store.values.clear();
+}
+
+const Values& All() {
+    return TheStore().values;
+}
+
+std::optional<std::filesystem::path> Open(const std::filesystem::path& folder) {
+    Close();
+    Store& store = TheStore();
+    store.lock.emplace(folder);
+    const std::filesystem::path path = folder / kFileName;
+    try {
+        Load(store, path);
+        return std::nullopt;
+    } catch (const SaveFile::Damaged&) {
+        store.file.reset();
+        std::filesystem::path setAside = SaveFile::SetAside(path);
+        Load(store, path);
+        return setAside;
+    }
+}
+
+bool Commit() {
+    Store& store = TheStore();
+    if (store.pause > 0) {
+        --store.pause;
+        return false;
+    }
+    if (WriteChanges(store)) return true;
+    store.pause = kRetryPause;
+    return false;
+}
+
+void Checkpoint() {
+    if (TheStore().file) TheStore().file->Checkpoint();
+}
+
+bool Close() {
+    Store& store = TheStore();
+    const bool written = WriteChanges(store);
+    Checkpoint();
+    store.file.reset();
+    store.lock.reset();
+    store.values.clear();
+    store.changedKeys.clear();
+    store.pause = 0;
+    return written;
+}
+
+}  // namespace Prefs

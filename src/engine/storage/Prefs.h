@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// Stored preferences: the key-value store that outlives the process. Reads come from memory, and all the writes of
+/// one frame reach the disk as one transaction, so that a kill never leaves half a purchase.
+namespace Prefs {
+
+/// A key that is absent, or holds a value of another type, reads as the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string value);
+
+bool Has(std::string_view key);
+void Remove(std::string_view key);
+void RemoveAll();
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+/// Everything that is stored, by key.
+const Values& All();
+
+// The rest is the host's. Until a folder is opened, the values live in memory only.
+
+/// Creates the folder if need be, locks it against other copies of the game, and reads its save file. A damaged file
+/// is set aside and the store starts empty: the result then says where the file went.
+/// Throws a `std::runtime_error` of one line when the folder cannot be written or is in use.
+std::optional<std::filesystem::path> Open(const std::filesystem::path& folder);
+
+/// Writes the changes made since the last commit; meant to be called once a frame. False while they cannot be written:
+/// the last good save then stands, and later calls try again.
+bool Commit();
+
+/// Folds the journal into the save file. Takes about 10 ms, so it belongs to scene changes and not to a ride.
+void Checkpoint();
+
+/// Commits, releases the folder and forgets the values. False when changes could not be written.
+bool Close();
+
+}  // namespace Prefs

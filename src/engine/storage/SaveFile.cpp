@@ -1,0 +1,130 @@
+#include "engine/storage/SaveFile.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+void Bind(sqlite3_stmt* statement, int slot, int value) {
+    sqlite3_bind_int(statement, slot, value);
+}
+
+void Bind(sqlite3_stmt* statement, int slot, float value) {
+    sqlite3_bind_double(statement, slot, static_cast<double>(value));
+}
+
+void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
+    sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+void SaveFile::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void SaveFile::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SaveFile::SaveFile(std::filesystem::path filePath) : path(std::move(filePath)) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(path.c_str(), &connection);
+    database.reset(connection);
+    if (result != SQLITE_OK) Fail();
+    if (sqlite3_db_readonly(connection, "main")) {
+        throw std::runtime_error("the save file " + path.string() + " cannot be written");
+    }
+    // Closing must leave a damaged file and its journal as they were found.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntegrity();
+    if (!Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)")) {
+        Fail();
+    }
+    put = Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
+    erase = Prepare("DELETE FROM prefs WHERE key = ?");
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+Prefs::Values SaveFile::Read() {
+    Prefs::Values values;
+    const Statement query = Prepare("SELECT key, value FROM prefs");
+    sqlite3_stmt* row = query.get();
+    int result;
+    while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+        const std::string key = ColumnText(row, 0);
+        switch (sqlite3_column_type(row, 1)) {
+            case SQLITE_INTEGER: values[key] = sqlite3_column_int(row, 1); break;
+            case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
+            case SQLITE_TEXT: values[key] = ColumnText(row, 1); break;
+            default: break;
+        }
+    }
+    if (result != SQLITE_DONE) Fail();
+    return values;
+}
+
+bool SaveFile::Write(const std::set<std::string>& keys, const Prefs::Values& values) {
+    bool written = Run("BEGIN IMMEDIATE");
+    for (const std::string& key : keys) written = written && WriteKey(key, values);
+    if (written && Run("COMMIT")) return true;
+    Run("ROLLBACK");
+    return false;
+}
+
+void SaveFile::Checkpoint() {
+    // A checkpoint that fails loses nothing: the journal stays part of the save.
+    sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+std::filesystem::path SaveFile::SetAside(const std::filesystem::path& file) {
+    std::string target;
+    for (int number = 1; target.empty() || std::filesystem::exists(target); ++number) {
+        target = file.string() + ".damaged-" + std::to_string(number);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(file.string() + suffix)) {
+            std::filesystem::rename(file.string() + suffix, target + suffix);
+        }
+    }
+    return target;
+}
+
+void SaveFile::Fail() const {
+    const std::string message = "the save file " + path.string() + " cannot be used: " + sqlite3_errmsg(database.get());
+    const int code = sqlite3_errcode(database.get());
+    // Our statements are fixed, so a plain error means that the table is not the one we wrote.
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(message);
+    throw std::runtime_error(message);
+}
+
+bool SaveFile::Run(const char* sql) {
+    return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+SaveFile::Statement SaveFile::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+    return Statement(statement);
+}
+
+void SaveFile::CheckIntegrity() {
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
+    if (sqlite3_step(check.get()) != SQLITE_ROW) Fail();
+    if (ColumnText(check.get(), 0) != "ok") throw Damaged("the save file " + path.string() + " is damaged");
+}
+
+bool SaveFile::WriteKey(const std::string& key, const Prefs::Values& values) {
+    const auto found = values.find(key);
+    sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
+    Bind(statement, 1, key);
+    if (found != values.end()) std::visit([statement](const auto& value) { Bind(statement, 2, value); }, found->second);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    return done;
+}
