@@ -1,0 +1,25 @@
+# Turns assets/ into the folder `assets` beside the programs: pictures and sounds are rendered, the rest is copied.
+set(ASSET_SOURCE ${CMAKE_SOURCE_DIR}/assets)
+set(ASSET_OUTPUT ${CMAKE_BINARY_DIR}/assets)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCE} ${ASSET_SOURCE}/*)
+list(FILTER asset_files EXCLUDE REGEX "^sound/|\\.md$")
+set(asset_outputs)
+foreach(file IN LISTS asset_files)
+    string(REGEX REPLACE "\\.svg$" ".png" output ${ASSET_OUTPUT}/${file})
+    if(file MATCHES "\\.svg$")
+        set(command ${RSVG_CONVERT} --zoom 2 --output ${output} ${ASSET_SOURCE}/${file})
+    else()
+        set(command cp ${ASSET_SOURCE}/${file} ${output})
+    endif()
+    add_custom_command(OUTPUT ${output} COMMAND ${command} DEPENDS ${ASSET_SOURCE}/${file}
+        COMMENT "Asset ${file}" VERBATIM)
+    list(APPEND asset_outputs ${output})
+endforeach()
+add_custom_target(assets ALL DEPENDS ${asset_outputs})
+
+include(cmake/Sounds.cmake OPTIONAL)
+if(TARGET sounds)
+    add_dependencies(assets sounds)
+endif()

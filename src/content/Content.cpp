@@ -1,0 +1,11 @@
+#include "content/Content.h"
+
+#include "engine/scene/Scene.h"
+
+void RegisterContent() {
+    // Each topic registers its own scenes and templates.
+}
+
+void AddLaunchObjects(Scene& scene) {
+    // Each of these keeps itself across loads.
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+/// The game as it stands now, drawn afresh. Where nothing can draw, a blank picture of the screen's size.
+Pixels TakeScreenshot(bool withInterface = true);
