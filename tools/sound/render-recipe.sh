@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # render-recipe.sh RECIPE.sox OUTPUT
 # A recipe is a list of calls of the functions below; their layers are mixed into one sound. Times are seconds, gains
-# are dB, a pitch is Hz, a note (C5) or a glide (300/900), and EFFECTS are sox effects.
+# are dB, a pitch is Hz, a note (C5) or a glide (300/900), and EFFECTS are sox effects. Write a falling glide of any
+# wave but the sine as 900:300, because sox garbles those waves in a falling exponential sweep.
 source "$(dirname "$0")/mastering.sh"
 
 recipe=$1 output=$2
