@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/run/theme/ColorSet.h"
+#include "game/run/track/ResetableGameObject.h"
+
+class IEventPlay;
+class MeshRenderer;
+
+/// One coloured block. It shows the colour of its slot, and reports hits to its group.
+class ColorObstacle : public ResetableGameObject {
+public:
+    std::optional<ColorSet> colorSet;
+
+    void Init(IEventPlay& listener, std::string tag);
+    void Init(const RuntimeColorset& runtimeSet, IEventPlay& listener, std::string tag);
+    virtual void SetObstacleColor();
+    /// Flashes white for that many seconds, then hides.
+    Routine DisappearDirectly(float duration);
+    void CorrectEffect();
+
+    void OnCreate() override;
+    /// Only the colour comes back; a `BreakablePieceComponent` beside it shows the block again.
+    void OnRespawn() override;
+    void OnTriggerEnter(Collider& other) override;
+
+protected:
+    Ref<MeshRenderer> renderer;
+
+private:
+    std::string targetTag;
+    Ref<IEventPlay> triggerEvent;
+    RuntimeColorset runtimeColorSet;
+};
