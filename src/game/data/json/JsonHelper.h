@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Writes and reads the records and table rows. Their members are listed in RecordForms.h and RowForms.h, and the
+/// types that these functions serve at the end of JsonHelper.cpp, which keeps the JSON library out of every header.
+namespace JsonHelper {
+
+/// A text that is no JSON, or not of the expected shape.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Indented JSON: the members in declaration order, then the computed properties.
+template <class T>
+std::string Serialize(const T& value);
+
+/// Unknown members are skipped, and absent ones keep their initial values. Throws `Error`.
+template <class T>
+T Deserialize(std::string_view text);
+
+template <class T>
+std::vector<T> DeserializeToList(std::string_view text) {
+    return Deserialize<std::vector<T>>(text);
+}
+
+}  // namespace JsonHelper
