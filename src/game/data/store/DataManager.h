@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/Singleton.h"
+#include "game/data/records/AdBox.h"
+
+struct BoardData;
+struct Chapter;
+struct ChapterData;
+struct ChapterLevel;
+struct CharacterData;
+struct CumulativeAchievements;
+struct GalleryImage;
+struct LevelConfigurationTable;
+struct MissionQuestsurface;
+struct Sprite;
+struct UserData;
+
+namespace Kestrow {
+
+/// The local save store. It reads the stored records at start-up, seeding those that are absent, and afterwards writes
+/// and trades in the records that the game data manager holds; so one made in a later scene works the same.
+class DataManager : public Singleton<DataManager> {
+public:
+    using Action = std::function<void()>;
+    using TextAction = std::function<void(const std::string&)>;
+
+    // What the loaders read.
+    std::shared_ptr<UserData> userData;
+    std::vector<std::shared_ptr<Chapter>> chapterData;
+    std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
+    /// A stored record was unreadable: its text is kept under its key plus "_unreadable", and it was seeded again.
+    bool foundDamage = false;
+
+    // Loaders. A missing or malformed asset is a `FatalError`.
+
+    void SetPlayerData();
+    std::vector<std::shared_ptr<Chapter>> SetChapterData();
+    /// After the game data manager has its chapters.
+    std::vector<std::shared_ptr<ChapterLevel>> SetChapterLevelData();
+    std::vector<std::shared_ptr<BoardData>> SetBoardData();
+    std::vector<std::shared_ptr<CharacterData>> SetCharacterData();
+    const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& SetAdBox();
+    /// Loads the tuning values into `GlobalProperties`.
+    static void SaveGlobalProperties();
+    static std::vector<MissionQuestsurface> GetMissionQuestsurface();
+    static std::vector<LevelConfigurationTable> GetLevelConfigurationTable();
+    static std::vector<CumulativeAchievements> GetCumulativeAchievements();
+    static std::string LoadTxt(std::string_view path);
+
+    // Savers
+
+    static void SaveUserData();
+    static void SaveChapterData();
+    static void SaveChapterLevel();
+    static void SaveBoardData();
+    static void SaveCharacterData();
+    static void SaveAdBox(const AdBox& adBox);
+    static void RemoveAdBox(int type);
+
+    // Stored counters. Times are decimal texts of milliseconds since 1970; one that is no number reads as its default.
+
+    static float getTurntableRewardMultiple();
+    static void setTurntableRewardMultiple(float multiple);
+    static std::string getTurntableRewardCountDown();  // "-1" for none
+    static void setTurntableRewardCountDown(std::string time);
+    static std::string getFreeCoinsLuckDraw();  // "0" for none
+    static void setFreeCoinsLuckDraw(std::string time);
+    static std::string getQuitGame();  // "0" for none
+    static void setQuitGame(std::string time);
+    static std::string getCountDown();  // "-1" for none
+    static void setCountDown(std::string time);
+    static int getSurplusNumber();
+    static void setSurplusNumber(int spins);
+    static int GetDailyTaskCompletionNumber();
+    static void SetDailyTaskCompletionNumber(int count);
+    static int GetNoviceTaskIsComplete();
+    static void SetNoviceTaskIsComplete(int complete);
+    /// When a box of that type, won now, ends; 0 for a type that does not exist.
+    static int64_t AddMinute(int type);
+
+    // Transactions. Callbacks run before the operation returns, and may be empty.
+
+    static void BuyBoard(BoardData& board, int index, const Action& successCallback, const Action& failedCallback);
+    static void BuyChapter(Chapter& chapter, const TextAction& successCallback, const TextAction& failedCallback);
+    static void BuyCharacter(CharacterData& character, int index, const Action& successCallback,
+                             const Action& failedCallback);
+    static void ObtainCharacter(int id, const Action& successCallback);
+    static void CharacterLevelUp(CharacterData& character, const Action& successCallback,
+                                 const TextAction& failedCallback);
+    /// Copies the row of the character's level into his record.
+    static void UpdateCharacterInfo(CharacterData& character);
+    static void BoardLevelUp(BoardData& board, const Action& callback);
+    static void AddImageCollectReward(ChapterData& chapters, int chapterIndex, GalleryImage& gi);
+    /// A signed change, with a sound for a gain. Returns 0.
+    static int SaveCoinToRepositiory(int addAmount, std::string_view reason);
+    static int SaveJewelToRepositiory(int addAmount, std::string_view reason);
+    static void AddIngameCollectedCurrencies(int coinAmount, int jewelAmount, std::string_view reason,
+                                             const Action& callback);
+    /// Grants the board won in the lottery, and names it in `PlayerPrefsTools`.
+    static void UnLockBoard(int index);
+    /// Equips the last owned board, without saving.
+    static void GetNewBoard();
+    static int GetBuyedBoardLength();
+    static std::vector<Sprite> GetBoardSpriteIcons();
+    static std::vector<Sprite> GetBoardBigSpriteIcons();
+};
+
+}  // namespace Kestrow
