@@ -1,36 +1,18 @@
 #pragma once
 
-#include "engine/base/Callback.h"
-#include "engine/scene/Component.h"
-
-/// Whatever answers presses within its object's rectangle.
-class Control : public Component {
-public:
-    bool interactable = true;
-
-    /// Gives it the keyboard's selection.
-    void Select();
-};
+#include "engine/ui/Control.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 class Button : public Control {
 public:
     Signal<> onClick;
-};
+    float sink = 0;             // units by which it goes down while pressed
+    bool greysWhenOff = false;  // it and all below it lose their colour while it is not interactable
+    bool silent = false;        // gives no click feedback
 
-class Toggle : public Control {
-public:
-    Signal<bool> onChanged;
+    void Affect(UiState& state) const override;
 
-    bool IsOn() const;
-    void SetOn(bool on);
-};
-
-class Slider : public Control {
-public:
-    float minValue = 0;
-    float maxValue = 1;
-    Signal<float> onChanged;
-
-    float Value() const;
-    void SetValue(float value);
+protected:
+    void OnClick(const Pointer& pointer) override;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/render/Texture.h"
+#include "engine/text/FontRegion.h"
 #include "engine/ui/Graphic.h"
 
-/// Which region's forms of the Han characters are drawn.
-enum class FontRegion { Japanese, Korean, Simplified, Traditional };
+class TextLayout;
 
 /// Rich text: <color=#RRGGBB[AA]>, <size=N> and <sprite=N>. It wraps, and shrinks until it fits.
 class Label : public Graphic {
@@ -14,14 +16,32 @@ public:
 
     /// For every label.
     static void SetFontRegion(FontRegion region);
+    /// The pictures that <sprite=N> stands for, by their paths.
+    static void SetInlineSprites(std::vector<std::string> paths);
 
     std::string text;
     float fontSize = 24;
     Align align = Align::Center;
+    bool alignTop = false;  // else centred in its height
     bool wrap = false;
     float outlineWidth = 0;
     Color outlineColor = kBlack;
+    float shadowDrop = 0;  // units
+    Color shadowColor = kBlack.WithAlpha(0.2f);
+    Sprite icon;  // stands before the text, and is aligned and shrunk with it
+    Color iconColor;
+
+    /// The text as it is set in the rectangle now.
+    const TextLayout& Layout() const;
+
+    void Draw(UiPainter& painter, const UiState& state) override;
+
+private:
+    mutable std::shared_ptr<const TextLayout> layout;
 };
 
 /// A label in the 3D world, on an object without a rectangle, facing the camera.
-class WorldLabel : public Label {};
+class WorldLabel : public Label {
+public:
+    float metresPerUnit = 0.02f;  // of `fontSize`
+};
