@@ -4,6 +4,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
+/// A surface's colour is multiplied by a blend of the two colours, by how far it faces the sun.
+struct Light {
+    Vec3 toSun{0.45f, 0.75f, -0.5f};
+    Color sun{1.02f, 1.0f, 0.98f};
+    Color shade{0.6f, 0.65f, 0.88f};
+};
+
 /// The 3D view, looking along its object's z, with the light and air that it sees. Screen points are those of Input.h.
 class Camera : public Component {
 public:
@@ -12,12 +19,16 @@ public:
     float orthographicSize = 5;  // half the height, metres
     float nearPlane = 0.3f;
     float farPlane = 400;
-    LayerMask layers = kAllLayers;
-    MaterialPtr sky;  // without one, `background` fills the picture
+    LayerMask layers = ~Layers::Mask("UI");  // the canvases draw the models on that one
+    MaterialPtr sky;                         // without one, `background` fills the picture
     Color background = kBlack;
-    Color fogColor;
+    Color fogColor;         // unless the sky has a "_FogColor"
     float fogStart = 1000;  // metres
     float fogEnd = 2000;
+    /// Metres by which what bends has sunk at `fogEnd`, from two thirds of the way on: it rises over the horizon
+    /// instead of appearing. Above zero, nothing that bends is drawn beyond the fog.
+    float horizonDrop = 0;
+    Light light;
 
     /// The enabled camera, or null.
     static Camera* Main();
@@ -26,6 +37,11 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;
+    /// From the world to clip space, as it is drawn this frame.
+    Mat4 ViewProjection() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Blurs the view of the camera on its object while it is enabled.

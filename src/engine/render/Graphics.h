@@ -24,6 +24,8 @@ public:
     /// The mesh renderers on and below `root`, lit, unbent and seen straight along z: their world x and y are screen
     /// units.
     void Models(const SceneObject& root, float alpha);
+    /// Pixels of the window to one screen unit.
+    float PixelScale() const;
 };
 
 /// Everything that touches the graphics API. The game runs without it. Needs a current OpenGL ES 3 context.

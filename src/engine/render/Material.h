@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -23,9 +25,14 @@ private:
 enum class Shading { Lit, Unlit, Sky };
 enum class Blending { Opaque, Alpha, Additive };
 
-/// How a surface is drawn. It keeps any named property; the shaders multiply the vertex colour by "_Color",
-/// "_TintColor" and "_Brightness", fade into "_FogColor" (else the camera's), and a sky runs from "_TopColor" to
-/// "_BottomColor".
+/// How a surface is drawn. It keeps any named property; these are the ones that show:
+/// - "_Color", "_TintColor" and "_Brightness" multiply the vertex colour, and so do "_FrontColor", "_TopColor" and
+///   "_RightColor" on the faces across z, y and x.
+/// - "_RimColor" edges the outline by "_RimPower"; "_AmbientColor" covers everything by "_AmbientPower" (both 0 to 1).
+/// - "_FogColor" replaces the camera's. "_Ratio" is the least share of fog. With "_FogYOffset", fog also lies on the
+///   ground: whole at the height "_FogYStartPos", and gone that many metres above.
+/// - A sky runs from "_TopColor" down to "_BottomColor" at "_Horizon" (a share of the screen's height, 0.5 if unset),
+///   where it melts into its "_FogColor" if it has one.
 class Material {
 public:
     std::string name;
@@ -36,12 +43,21 @@ public:
     bool doubleSided = false;
 
     bool Has(PropertyId id) const;
-    Color GetColor(PropertyId id) const;
-    float GetFloat(PropertyId id) const;
+    Color GetColor(PropertyId id, Color unset = kWhite) const;
+    float GetFloat(PropertyId id, float unset = 0) const;
     std::shared_ptr<Texture> GetTexture(PropertyId id) const;
     void SetColor(PropertyId id, Color color);
     void SetFloat(PropertyId id, float value);
     void SetTexture(PropertyId id, std::shared_ptr<Texture> texture);
+    /// The product of "_Color", "_TintColor" and "_Brightness".
+    Color Tint() const;
+
+private:
+    using Value = std::variant<float, Color, std::shared_ptr<Texture>>;
+    template <class T>
+    T Get(PropertyId id, T unset) const;
+
+    std::vector<std::pair<PropertyId, Value>> properties;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

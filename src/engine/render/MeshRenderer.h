@@ -17,4 +17,8 @@ public:
     /// This renderer's own copy of a slot's material, made on first use.
     Material& OwnMaterial(int slot = 0);
     Bounds WorldBounds() const override;
+    void Submit(DrawQueue& queue) const override;
+
+private:
+    Transient<std::vector<std::weak_ptr<Material>>> ownCopies;
 };

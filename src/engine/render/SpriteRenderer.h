@@ -11,6 +11,9 @@ public:
     Color color;
     Vec2 size{1, 1};  // metres
     bool faceCamera = false;
+    bool additive = false;
+    bool onTop = false;  // hidden by nothing, unbent and clear of fog: for what hangs before the camera
 
     Bounds WorldBounds() const override;
+    void Submit(DrawQueue& queue) const override;
 };

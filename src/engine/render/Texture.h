@@ -8,6 +8,8 @@
 
 #include "engine/math/Math.h"
 
+class GpuTexture;
+
 /// RGBA, 8 bits a channel, top row first.
 struct Pixels {
     int width = 0;
@@ -24,11 +26,25 @@ public:
     /// The picture made from assets/images/`path`.svg, shared by all who ask; null where there is none.
     static std::shared_ptr<Texture> Load(std::string_view path);
     explicit Texture(Pixels pixels);
+    /// White, fading from the middle to the rim.
+    static const std::shared_ptr<Texture>& SoftDot();
 
     int Width() const;
     int Height() const;
-    /// Replaces the pixels of a part, `x` and `y` from the top left.
+    /// A copy of the pixels, decoded anew if they come from a file.
+    Pixels Read() const;
+    /// Replaces the pixels of a part, `x` and `y` from the top left. From then on it has no mipmaps.
     void Update(int x, int y, const Pixels& part);
+
+private:
+    friend class GpuTexture;
+    Texture(std::string file, int width, int height);
+
+    std::string file;  // empty for one made of pixels
+    Pixels pixels;     // of a file, only the size
+    bool updated = false;
+    mutable int staleTop = 0, staleBottom = 0;  // the rows that the graphics card has not seen yet
+    mutable std::shared_ptr<GpuTexture> gpu;
 };
 
 /// A part of a texture. Cheap to copy; a default one is empty.
