@@ -55,6 +55,8 @@ inline constexpr const char* kUp = "Up";
 inline constexpr const char* kDown = "Down";
 inline constexpr const char* kHorizontalAxis = "Horizontal Axis";
 inline constexpr const char* kVerticalAxis = "Vertical Axis";
+inline constexpr const char* kDie = "Die";
+inline constexpr const char* kDecoTest = "Deco Test Action";
 }  // namespace ActionNames
 
 namespace SceneNames {

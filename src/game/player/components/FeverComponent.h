@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/core/singleton/Singleton.h"
+
+class ColorPlayerComp;
+class ParticleSystem;
+class SnowBoardPlayer;
+
+/// The fever gauge, and the three fevers during which every block breaks as the hero's own colour.
+class FeverComponent : public Singleton<FeverComponent> {
+public:
+    enum class FeverType { NORMAL_FEVER, FLY_FEVER, RIGHT_ON_FEVER, NONE };
+    /// What the gauge's view shows: nothing, filling, full, burning.
+    enum class FeverState { NONE, ON_NORMAL, ON_WAITING, ON_FEVER };
+
+    Ref<ParticleSystem> FeverParticle;
+    float FeverTime = 5;  // seconds, like the three below
+    float AfterFeverBlinkTime = 1;
+    float RightOnFeverTime = 0.5f;
+    float AfterRightOnFeverBlinkTime = 0.3f;
+    float maxFeverGaugeAmount = 100;
+    float fillGaugeAmountByOneSecond = 2;
+    float perBreakBlockFillAmount = 15;
+    float currentFeverGaugeAmount = 0;  // goes on growing while a full gauge waits
+
+    static FeverType CurrentFeverStatus() { return currentFeverStatus; }
+    static bool IsFeverOn() { return currentFeverStatus != FeverType::NONE; }
+    bool IsGaugeFull() const { return currentFeverGaugeAmount >= maxFeverGaugeAmount; }
+
+    void BreakBlock() { currentFeverGaugeAmount += perBreakBlockFillAmount; }
+    void InitFeverGuageAmount() { currentFeverGaugeAmount = 0; }
+    void ForceToGaugeFull();
+
+    /// The fever button: needs a full gauge.
+    void StartFever();
+    void StartFlyFever(float flyDuration);
+    /// 0 means `RightOnFeverTime`.
+    void StartRightOnFever(float durationOveride);
+    void StartFeverModeEffects(FeverType type);
+    void StopFeverModeEffects(float afterFeverblinkTime);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+
+private:
+    Routine RunFever(float duration, FeverType type);
+    void Ignite(float duration, FeverType type);
+
+    static inline FeverType currentFeverStatus = FeverType::NONE;
+
+    Ref<ColorPlayerComp> cpc;
+    Ref<SnowBoardPlayer> player;
+};
