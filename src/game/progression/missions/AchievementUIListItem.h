@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "game/data/DataManagerAccessClassParent.h"
+
+class Button;
+class Image;
+class Label;
+
+namespace Kestrow::Achievement {
+
+class TolvaneAchievement;
+
+/// One of the three mission slots as a row. For a video, it fills an empty slot or replaces the slot's mission.
+class AchievementUIListItem : public DataManagerAccessClassParent {
+public:
+    int selectedAchievementIndex = 0;
+    bool isSkipable = false;
+    bool isAddable = false;
+    Ref<SceneObject> NormalBackground;
+    Ref<SceneObject> AddMissionBackground;  // carries the add button
+    Ref<Image> BackgroundProgress;          // has an animator with the trigger "Play"
+    Ref<Image> ProgressKeyImage;
+    Ref<Label> MissionText;
+    Ref<SceneObject> RewardCoinGO;
+    Ref<SceneObject> RewardJewelGO;
+    Ref<Label> RewardText;
+    Ref<Label> ProgressText;
+    Ref<Label> ProgressMaxText;
+    Ref<Label> LevelText;
+    Ref<Button> SkipBtn;
+
+    /// Draws the row afresh.
+    void Init();
+    void RemoveBtnListeners();
+    /// Of colour set `idx` of the stage, in the menu or in a run.
+    static Color GetGameColor(int idx);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowMission(const TolvaneAchievement& mission);
+    void ShowTexts(const TolvaneAchievement& mission);
+    void ReplaceByVideo();
+    Button& AddMisstionBtn() const;
+};
+
+}  // namespace Kestrow::Achievement

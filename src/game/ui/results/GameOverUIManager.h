@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "game/data/DataManagerAccessClassParent.h"
+
+class Button;
+class CoinCollectEffect;
+class Image;
+class Label;
+class Slider;
+class TutorialPanelConnector;
+class UiRect;
+
+namespace Kestrow::UI {
+
+/// Closes a run that ended in death: shows the distance, banks the coins, offers to double them, and leads on.
+class GameOverUIManager : public DataManagerAccessClassParent {
+public:
+    Ref<Label> Distance;
+    Ref<UiRect> CoinDestination;
+    Ref<CoinCollectEffect> coinCollectEffect;
+    Ref<Slider> slider;
+    Ref<Label> CurrentScoreText;
+    Ref<Label> BestScoreText;
+    Ref<Label> ObtainCoins;
+    Ref<Button> DoubleRewardBtn;
+    Ref<Button> HomeBtn;  // its parent is revealed when the bar has run
+    Ref<Button> ArtifactBtn;
+    Ref<Button> CharacterBtn;
+    Ref<SceneObject> LevelUpBadge;  // on the character button
+    Ref<Button> RetryBtn;
+
+    Ref<UiRect> PanelParent;  // holds the mission panel and, a screen to its right, the score panel
+    Ref<Button> GotoScoreBtn;
+    Ref<Button> GotoAchievementBtn;
+    float movePanelWaitingTime = 0.5f;  // seconds
+    float movePanelTime = 0.5f;
+
+    Ref<SceneObject> screenShotCircle;
+    Ref<Image> screenShotRawImage;
+    Ref<Button> screenShotShareBtn;
+    Ref<SceneObject> screenShotShareCanvas;
+    Ref<TutorialPanelConnector> LevelupTutorialPanel;
+
+    void MoveToScorePanel();
+    void MoveToAchievementPanel();
+    Routine WaitAndMoveToScorePanel();
+    int GetTotalScore() const;
+    /// Shows the run's screenshot, if one was taken, as a thumbnail that opens the share panel.
+    void ShowScreenShot();
+    void NewImager(Image&) {}
+    void InitLikeBtnsByClickCount() {}
+
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    int RecordDistance();
+    void BankCoins();
+    void BindButtons();
+    void ShowLevelUpHint();
+    Routine anim(int distance);
+    void OnDoubleResult(bool paid);
+    Routine BeTwiceAsMuch(int from, int to);
+    void GoHome();
+    void GoToMenuAnd(void (*open)());
+    void Retry();
+    void SettleMissions();
+    void SlidePanels(float x, Callback<> onDone);
+    bool IsEndless() const;
+
+    int Coin = 0;  // what the run earned
+    bool isFirstScoreLoading = true;
+};
+
+}  // namespace Kestrow::UI
