@@ -70,7 +70,10 @@ public:
 
 private:
     struct Playback;
+    /// False while there is nothing to play.
+    bool Bind();
     void Advance();
+    void Show();
     void Enter(int state, float fade);
     const AnimatorController::Transition* DueTransition() const;
 

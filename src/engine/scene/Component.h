@@ -83,6 +83,9 @@ private:
     bool Has(Hook hook) const { return hooks >> hook & 1; }
     /// Runs whichever of `OnCreate`, `OnEnable` and `OnDisable` is due.
     void Refresh();
+    /// Runs the last hooks, once.
+    void Retire();
+    void RunHook(void (Component::*hook)());
 
     SceneObject* object = nullptr;
     unsigned hooks = 0;

@@ -15,6 +15,9 @@ enum class Inactive { Skip, Include };
 /// Which placement an object keeps when it changes its parent.
 enum class Keep { World, Local };
 
+/// A class's name as it stands in the code, for error lines.
+std::string TypeName(const std::type_info& type);
+
 /// A named place in the scene's tree. It owns its components and its children.
 class SceneObject final : public Tracked {
 public:
