@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <deque>
+#include <utility>
 #include <variant>
 
 #include "engine/host/Application.h"
@@ -23,8 +24,12 @@ Vec2 pointer{0, 0};
 float wheel = 0, nextWheel = 0;
 std::string typed, nextTyped;
 
-size_t Bit(Key key) { return static_cast<size_t>(key); }
-bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled; }
+size_t Bit(Key key) {
+    return static_cast<size_t>(key);
+}
+bool IsOver(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+}
 
 // Each `Apply` is false where the event would hide another of this frame, and must wait for the next.
 
@@ -49,18 +54,40 @@ bool Apply(const Touch& event) {
 
 }  // namespace
 
-std::span<const Touch> Touches() { return touches; }
-Vec2 PointerPosition() { return touches.empty() ? pointer : touches.front().position; }
-bool PointerPressed() { return !touches.empty() && touches.front().phase == TouchPhase::Began; }
-bool PointerHeld() { return !touches.empty() && !IsOver(touches.front()); }
-bool PointerReleased() { return !touches.empty() && IsOver(touches.front()); }
-float Wheel() { return wheel; }
-const std::string& TypedText() { return typed; }
+std::span<const Touch> Touches() {
+    return touches;
+}
+Vec2 PointerPosition() {
+    return touches.empty() ? pointer : touches.front().position;
+}
+bool PointerPressed() {
+    return !touches.empty() && touches.front().phase == TouchPhase::Began;
+}
+bool PointerHeld() {
+    return !touches.empty() && !IsOver(touches.front());
+}
+bool PointerReleased() {
+    return !touches.empty() && IsOver(touches.front());
+}
+float Wheel() {
+    return wheel;
+}
+const std::string& TypedText() {
+    return typed;
+}
 
-bool Pressed(Key key) { return keys[Bit(key)] && !keysBefore[Bit(key)]; }
-bool Held(Key key) { return keys[Bit(key)]; }
-bool Released(Key key) { return !keys[Bit(key)] && keysBefore[Bit(key)]; }
-bool DevPressed(Key key) { return Application::Current().dev && Pressed(key); }
+bool Pressed(Key key) {
+    return keys[Bit(key)] && !keysBefore[Bit(key)];
+}
+bool Held(Key key) {
+    return keys[Bit(key)];
+}
+bool Released(Key key) {
+    return !keys[Bit(key)] && keysBefore[Bit(key)];
+}
+bool DevPressed(Key key) {
+    return Application::Current().dev && Pressed(key);
+}
 
 std::optional<Key> KeyNamed(std::string_view name) {
     if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) return Key(std::toupper(name[0]) - 'A');
@@ -71,11 +98,21 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return Key(Bit(Key::Left) + (match - kNames));
 }
 
-void FeedTouch(int finger, TouchPhase phase, Vec2 position) { queue.emplace_back(Touch{finger, phase, position}); }
-void FeedHover(Vec2 position) { pointer = position; }
-void FeedKey(Key key, bool down) { queue.emplace_back(KeyEvent{key, down}); }
-void FeedWheel(float notches) { nextWheel += notches; }
-void FeedText(std::string_view text) { nextTyped += text; }
+void FeedTouch(int finger, TouchPhase phase, Vec2 position) {
+    queue.emplace_back(Touch{finger, phase, position});
+}
+void FeedHover(Vec2 position) {
+    pointer = position;
+}
+void FeedKey(Key key, bool down) {
+    queue.emplace_back(KeyEvent{key, down});
+}
+void FeedWheel(float notches) {
+    nextWheel += notches;
+}
+void FeedText(std::string_view text) {
+    nextTyped += text;
+}
 
 void FeedReleaseAll() {
     queue.clear();
