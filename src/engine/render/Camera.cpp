@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -63,4 +64,13 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(RunningCameras(), this);
+}
+
+float CameraBlur::Strength() const {
+    constexpr float kRise = 0.25f;  // seconds
+    return Clamp01((Time::RealNow() - enabledAt) / kRise);
+}
+
+void CameraBlur::OnEnable() {
+    enabledAt = Time::RealNow();
 }

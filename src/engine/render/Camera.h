@@ -45,4 +45,12 @@ public:
 };
 
 /// Blurs the view of the camera on its object while it is enabled.
-class CameraBlur : public Component {};
+class CameraBlur : public Component {
+public:
+    /// Rises from 0 to 1 in the moments after it is enabled.
+    float Strength() const;
+    void OnEnable() override;
+
+private:
+    float enabledAt = 0;  // real time
+};

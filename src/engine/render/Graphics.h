@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 
+class Camera;
 class SceneObject;
+class Stage;
 
 /// Draws the interface over the 3D view, in screen units from the bottom left, in the order of the calls.
 class Painter {
@@ -26,6 +30,17 @@ public:
     void Models(const SceneObject& root, float alpha);
     /// Pixels of the window to one screen unit.
     float PixelScale() const;
+
+private:
+    friend class Graphics;
+    explicit Painter(Stage& stage) : stage(stage) {}
+    /// Draws the triangles that wait for more of their kind.
+    void Flush();
+
+    Stage& stage;
+    std::vector<Vertex> waiting;
+    std::shared_ptr<GpuTexture> waitingTexture;
+    glm::ivec4 scissor{0};  // x, y, width and height in pixels
 };
 
 /// Everything that touches the graphics API. The game runs without it. Needs a current OpenGL ES 3 context.
@@ -34,6 +49,12 @@ public:
     struct Stats {
         int draws = 0;
         int triangles = 0;
+
+        /// One more draw.
+        void Count(int drawn) {
+            ++draws;
+            triangles += drawn;
+        }
     };
 
     explicit Graphics(int samples);
@@ -46,4 +67,9 @@ public:
     /// Waits until it is complete.
     void Finish();
     Stats LastFrame() const;
+
+private:
+    void DrawView(const Camera& camera);
+
+    std::unique_ptr<Stage> stage;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/Shader.h"
+
+class Material;
+
+/// Draws triangles given in screen units, into the bound target and with whatever blending is set.
+class FlatPass {
+public:
+    explicit FlatPass(Graphics::Stats& stats);
+
+    void Draw(const GpuTexture* texture, std::span<const Painter::Vertex> triangles);
+    /// A part of a target's picture, at the place on the screen where it was drawn.
+    void DrawPicture(const GpuTexture& picture, Rect area, float alpha = 1);
+    /// A target's whole picture, smeared along `reach`, which is a share of its size.
+    void DrawSmeared(const GpuTexture& picture, Vec2 reach);
+    /// Over the whole screen, as far away as can be.
+    void DrawSky(const Material& sky);
+
+private:
+    void Submit(const Shader& shader, std::span<const Painter::Vertex> triangles);
+
+    Graphics::Stats& stats;
+    Shader plain{"flat.vert", "plain.frag", "screen"};
+    Shader textured{"flat.vert", "textured.frag", "screen"};
+    Shader blur{"flat.vert", "blur.frag", "screen"};
+    GlObject layout{GlObject::Kind::VertexArray};
+    GlObject buffer{GlObject::Kind::Buffer};
+};

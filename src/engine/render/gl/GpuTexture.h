@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlObject.h"
+
+/// A picture on the graphics card, with premultiplied alpha, so that filtering leaves no fringes.
+class GpuTexture {
+public:
+    /// The texture's own, brought up to date.
+    static const std::shared_ptr<GpuTexture>& Of(const Texture& texture);
+    /// Not yet filled.
+    GpuTexture(glm::ivec2 size, bool mipmapped);
+
+    GLuint Name() const { return object; }
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, object); }
+
+private:
+    void Upload(const Pixels& pixels, int top, int bottom) const;
+
+    GlObject object{GlObject::Kind::Texture};
+    bool mipmapped;
+};
