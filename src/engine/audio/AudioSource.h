@@ -1,44 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
 #include "engine/scene/Component.h"
-
-/// A sound by its path under assets/sound/, without the ending: "effects/coin", "music/arctic". Cheap to copy.
-class AudioClip {
-public:
-    AudioClip() = default;
-    /// A missing file is a `FatalError`.
-    explicit AudioClip(std::string path);
-
-    explicit operator bool() const { return !path.empty(); }
-    bool operator==(const AudioClip&) const = default;
-    const std::string& Name() const { return path; }
-    /// Seconds; known without a sound device too.
-    float Length() const;
-
-private:
-    std::string path;
-};
-
-/// Plays one clip at a time, until its object is deactivated. Its state follows the engine's real time,
-/// so that it behaves the same without a sound device.
-class AudioSource : public Component {
-public:
-    AudioClip clip;
-    float volume = 1;
-    float pitch = 1;
-    bool loop = false;
-    bool mute = false;
-    bool playOnEnable = false;
-
-    void Play();
-    void Stop();
-    void Pause();
-    void Resume();
-    bool IsPlaying() const;
-};
 
 /// For the host.
 namespace Audio {
@@ -51,3 +15,41 @@ void SetSuspended(bool suspended);
 void Update();
 
 }  // namespace Audio
+
+/// Plays one clip at a time, until its object is deactivated. Its state follows the engine's real time,
+/// so that it behaves the same without a sound device. Where its object stands makes no difference to the sound.
+class AudioSource : public Component {
+public:
+    AudioClip clip;
+    float volume = 1;
+    bool loop = false;  // read by `Play`
+    bool mute = false;
+    bool playOnEnable = false;
+
+    /// From the start. Does nothing without a clip, or on an inactive object.
+    void Play();
+    void Stop();
+    void Pause();
+    /// Goes on after `Pause`, and does nothing otherwise.
+    void Resume();
+    bool IsPlaying() const { return playback.state == State::Playing; }
+    bool IsPaused() const { return playback.state == State::Paused; }
+
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    friend void Audio::Update();
+
+    enum class State { Stopped, Playing, Paused };
+    struct Playback {
+        State state = State::Stopped;
+        float remaining = 0;   // seconds
+        bool started = false;  // it has been handed to the mixer
+        Voice voice;
+    };
+
+    void Advance();
+
+    Transient<Playback> playback;
+};

@@ -99,6 +99,7 @@ private:
         RoutineHandle fadeOut;
     };
 
+    static bool CanPlay(bool switchedOn, const AudioClip& clip, std::string_view missingClipLine);
     void StartEffect(AudioSource& source);
     void EndEffect(AudioSource& source);
     RunningEffect* FindRunning(const AudioSource& source);

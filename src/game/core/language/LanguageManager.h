@@ -29,6 +29,9 @@ public:
     /// Raised after every change of language, for labels whose text is put together in code.
     static inline Signal<> LanguageChanged;
 
+    /// The version of the texts that the backend named at start-up; none while the game's data is held locally.
+    static inline std::optional<std::string> receivedVersion;
+
     // A language whose font is not set uses `fontEn`.
     std::optional<FontRegion> fontKo, fontCN, fontTW, fontJP;
     FontRegion fontEn = FontRegion::Simplified;
@@ -42,6 +45,7 @@ public:
     /// Falls back on English, then on "-"; empty until the tables are loaded.
     static std::string GetStringByCountryCode(std::string_view countryCode, std::string_view key);
     static std::string GetCurrentLanguageByCountryCode(std::string_view key, std::string_view defaultString = {});
+    static bool HasText(std::string_view key);
     /// Null until the tables are loaded; the built-in texts for a code that has no table.
     static const Table* GetLocalizedDic(std::string_view countryCode);
     /// Gives the texts the keys "t000", "t001" and so on.
