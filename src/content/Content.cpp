@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/CoreServices.h"
 #include "engine/scene/Scene.h"
 
 void RegisterContent() {
@@ -8,4 +9,5 @@ void RegisterContent() {
 
 void AddLaunchObjects(Scene& scene) {
     // Each of these keeps itself across loads.
+    AddCoreServices(scene);
 }

@@ -13,6 +13,9 @@ struct Pixels;
 /// What a phone's own system shows and does for an app.
 class Shell {
 public:
+    /// Gets the id of a notification that fires while the game runs, or that launched it.
+    Signal<const std::string&> onNotification;
+
     virtual ~Shell() = default;
 
     /// A modal dialog; `chosen` gets the index of the button. Escape chooses the first.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Tessen {
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Format.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Carrowen::Tools {
 
