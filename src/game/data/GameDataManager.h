@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/data/manager/DataManagerCore.h"
 #include "game/data/records/ChapterLevel.h"
 #include "game/data/tables/AdBoxReward.h"

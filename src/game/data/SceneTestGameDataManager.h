@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/data/manager/DataManagerCore.h"
 
 namespace Kestrow {

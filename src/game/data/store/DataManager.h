@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/data/records/AdBox.h"
 
 struct BoardData;

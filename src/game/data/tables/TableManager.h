@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/data/tables/BoardTable.h"
 #include "game/data/tables/CharacterLevelTable.h"
 #include "game/data/tables/CharacterTable.h"

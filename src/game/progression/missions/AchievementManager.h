@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/Callback.h"
-#include "game/core/EventManager.h"
-#include "game/core/Singleton.h"
+#include "game/core/events/EventManager.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/progression/missions/AchievementEvent.h"
 #include "game/progression/missions/TolvaneAchievement.h"
 

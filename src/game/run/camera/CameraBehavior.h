@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 
 class Camera;
 

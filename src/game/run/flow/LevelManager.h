@@ -8,7 +8,7 @@
 #include "engine/base/Callback.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Template.h"
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/run/flow/LoadingSceneManager.h"
 #include "game/run/flow/MaintainedData.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 
 /// A title scene, which goes on when the main action is pressed.
 class StartScreen : public Carrowen::Tools::Singleton<StartScreen> {

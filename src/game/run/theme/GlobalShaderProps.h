@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 
 /// The shader properties that the game sets.
 class GlobalShaderProps : public Carrowen::Tools::Singleton<GlobalShaderProps> {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Singleton.h"
+#include "game/core/singleton/Singleton.h"
 #include "game/run/theme/ThemeAsset.h"
 
 /// Turns a chapter's theme into the run's colours and materials. The sky and the fog follow the hero's colour.

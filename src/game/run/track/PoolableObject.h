@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "game/core/ObjectBounds.h"
+#include "game/core/physics/ObjectBounds.h"
 #include "game/run/track/IResetable.h"
 
 namespace Carrowen::Tools {
