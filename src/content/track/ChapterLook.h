@@ -6,7 +6,7 @@
 
 #include "content/Palette.h"
 #include "content/track/TrackMeasures.h"
-#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 
 class MeshBuilder;
 class RandomStream;
@@ -31,8 +31,10 @@ struct ChapterLook {
 
     /// The key points of the world bend, 80 m apart.
     std::vector<Vec2> bend{{-30, 10}, {20, 5}, {-40, -5}, {10, -30}, {30, -10}};
-    float fogStart = 40;  // metres from the camera
-    float fogEnd = 96;    // the head of the track is never nearer than 100
+    float fogStart = 40;     // metres from the camera
+    float fogEnd = 96;       // the head of the track is never nearer than 100
+    float horizonDrop = 14;  // the camera's, which makes tall things rise into view
+    Light light;
 
     // The kit's ramps, rails, bridges and gates are built in these.
     Color surface = palette::kSnow;
@@ -54,4 +56,7 @@ struct ChapterLook {
     std::function<void(SceneObject& holder)> skyline;
     /// Fills an object that rides on the camera: snowfall, petals. Optional.
     std::function<void(SceneObject& holder)> air;
+    /// The chapter in small for the menu: an island 6 m across and up to 3.5 m tall, with its ground at y = 0, to be
+    /// seen from -z and above. Slot 0 only.
+    std::function<void(MeshBuilder& mesh)> island;
 };

@@ -7,8 +7,8 @@
 /// A surface's colour is multiplied by a blend of the two colours, by how far it faces the sun.
 struct Light {
     Vec3 toSun{0.45f, 0.75f, -0.5f};
-    Color sun{1.02f, 1.0f, 0.98f};
-    Color shade{0.6f, 0.65f, 0.88f};
+    Color sun{1.03f, 1.015f, 1.0f};
+    Color shade{0.62f, 0.67f, 0.92f};
 };
 
 /// The 3D view, looking along its object's z, with the light and air that it sees. Screen points are those of Input.h.

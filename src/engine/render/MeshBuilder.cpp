@@ -113,10 +113,14 @@ MeshBuilder& MeshBuilder::Paint(const std::function<Color(Vec3, Vec3, Color)>& p
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Filter(const std::function<bool(Vec3, Vec3)>& passes) {
+    std::erase_if(faces, [&](const Face& face) { return !passes(face.Center(), face.Normal()); });
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::DropFacing(Vec3 direction, float degrees) {
     const float least = std::cos(degrees * kDegToRad);
-    std::erase_if(faces, [&](const Face& face) { return Dot(face.Normal(), Normalized(direction)) >= least; });
-    return *this;
+    return Filter([&](Vec3, Vec3 normal) { return Dot(normal, Normalized(direction)) < least; });
 }
 
 MeshPtr MeshBuilder::Build() const {

@@ -54,6 +54,8 @@ public:
     MeshBuilder& Roughen(float amount, int seed = 0);
     /// Gives each face the colour that `paint` makes of its centre, its normal and its colour so far.
     MeshBuilder& Paint(const std::function<Color(Vec3 center, Vec3 normal, Color color)>& paint);
+    /// Leaves out the faces whose centre and normal do not pass.
+    MeshBuilder& Filter(const std::function<bool(Vec3 center, Vec3 normal)>& passes);
     /// Leaves out the faces that look within `degrees` of `direction`, where nobody will see them.
     MeshBuilder& DropFacing(Vec3 direction, float degrees = 30);
 

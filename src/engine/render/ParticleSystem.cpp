@@ -84,15 +84,15 @@ void ParticleSystem::Start() {
     roundTime = 0;
     owed = 0;
     lastPosition = Object().DrawPosition();
-    if (!prewarm) return;
-    const Mat4 emitter = Object().DrawMatrix();
-    for (int i = 0; i < rate * lifetime.max; ++i) Spawn(emitter, i / rate);
+    cold = prewarm;
 }
 
 void ParticleSystem::Advance(float seconds) {
     Mat4 emitter = Object().DrawMatrix();
     const Vec3 position = emitter[3];
     if (Distance(position, lastPosition) > kLongestStep) lastPosition = position;
+    for (int i = 0; cold && i < rate * lifetime.max; ++i) Spawn(emitter, i / rate);
+    cold = false;
 
     const float round = std::max(duration, kShortestRound), until = roundTime + seconds;
     for (float start = 0; start < until && (loop || start == 0); start += round) {

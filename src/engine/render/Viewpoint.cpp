@@ -56,3 +56,8 @@ bool Viewpoint::Sees(Bounds bounds, bool bends) const {
         return Dot(plane, bounds.center) + plane.w + Dot(glm::abs(Vec3(plane)), bounds.extents) >= 0;
     });
 }
+
+float Viewpoint::Horizon() const {
+    const Vec4 ahead = viewProjection * Vec4(forward.x, 0, forward.z, 0);
+    return ahead.w > 0 ? std::clamp(ahead.y / ahead.w / 2 + 0.5f, -1.0f, 1.0f) : 0.5f;
+}

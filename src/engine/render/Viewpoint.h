@@ -25,6 +25,8 @@ struct Viewpoint {
     /// False only when nothing inside the box can show.
     bool Sees(Bounds bounds, bool bends) const;
     float Depth(Vec3 point) const { return Dot(point - eye, forward); }
+    /// Where level ground would meet the sky, as a share of the screen's height.
+    float Horizon() const;
 
 private:
     std::array<Vec4, 6> planes;  // facing inwards

@@ -40,14 +40,16 @@ void FlatPass::DrawSmeared(const GpuTexture& picture, Vec2 reach) {
     Submit(blur, ScreenQuad({{0, 0}, kScreenSize}, kWhite, kWhite));
 }
 
-void FlatPass::DrawSky(const Material& sky) {
+void FlatPass::DrawSky(const Material& sky, float worldHorizon) {
     constexpr float kHazeHeight = 0.07f;  // share of the screen over which the fog gives way to the sky
+    constexpr float kLeastHeight = 0.3f;
     constexpr int kBands = 6;
     const Color top = sky.GetColor("_TopColor").WithAlpha(1), bottom = sky.GetColor("_BottomColor").WithAlpha(1);
-    const float horizon = sky.GetFloat("_Horizon", 0.5f);
+    const float horizon = sky.Has("_FogColor") ? worldHorizon : sky.GetFloat("_Horizon", 0.5f);
+    const float zenith = std::max(1.0f, horizon + kLeastHeight);
 
     std::vector<Vertex> triangles;
-    Gradient::Key below{0, sky.GetColor("_FogColor", bottom).WithAlpha(1)};
+    Gradient::Key below{std::min(horizon, 0.0f), sky.GetColor("_FogColor", bottom).WithAlpha(1)};
     const auto riseTo = [&](float height, Color color) {
         const Rect band{{0, below.time * kScreenSize.y}, {kScreenSize.x, height * kScreenSize.y}};
         std::ranges::copy(ScreenQuad(band, below.color, color), std::back_inserter(triangles));
@@ -57,7 +59,7 @@ void FlatPass::DrawSky(const Material& sky) {
     riseTo(horizon + kHazeHeight, bottom);
     for (int band = 1; band <= kBands; ++band) {
         const float share = static_cast<float>(band) / kBands;
-        riseTo(Lerp(horizon + kHazeHeight, 1, share), Lerp(bottom, top, Lerp(share, SmoothStep(share), 0.6f)));
+        riseTo(Lerp(horizon + kHazeHeight, zenith, share), Lerp(bottom, top, Lerp(share, SmoothStep(share), 0.6f)));
     }
     Draw(nullptr, triangles);
 }

@@ -17,7 +17,7 @@ public:
     /// A target's whole picture, smeared along `reach`, which is a share of its size.
     void DrawSmeared(const GpuTexture& picture, Vec2 reach);
     /// Over the whole screen, as far away as can be.
-    void DrawSky(const Material& sky);
+    void DrawSky(const Material& sky, float worldHorizon);
 
 private:
     void Submit(const Shader& shader, std::span<const Painter::Vertex> triangles);

@@ -41,7 +41,7 @@ void Stage::DrawQueueInto(const RenderTarget& destination, Color background, con
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_DEPTH_BUFFER_BIT | (sky ? 0 : GL_COLOR_BUFFER_BIT));
     world.Draw(queue, [&] {
-        if (sky) flat.DrawSky(*sky);
+        if (sky) flat.DrawSky(*sky, queue.View().Horizon());
     });
     if (resolves) targets->multisampled->CopyTo(destination);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Random.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace scenery {
+
+/// The land on both sides of one slice of track. It stands models on the terrain, gives them shadows, and keeps them
+/// out of each other.
+class Plot {
+public:
+    struct Land {
+        std::vector<Vec2> section;  // (distance from the middle, height), outwards; it should reach 100 m
+        Color color;
+        Color otherColor;  // each facet lies somewhere between the two
+        Color shadow;
+    };
+    struct Spot {
+        float x = 0;
+        float z = 10;
+        float radius = 1;  // of the room that it takes, and of its shadow, before scaling
+        float yaw = 0;
+        float scale = 1;
+    };
+    struct Scattering {
+        int count = 1;  // at most: what finds no room is left out
+        float nearest = 7;
+        float farthest = 20;  // metres from the middle, on either side
+        float radius = 1;
+        float smallest = 0.85f;
+        float largest = 1.2f;
+        float turn = 180;  // degrees either way
+    };
+
+    /// Adds the terrain to `mesh`, which it goes on filling.
+    Plot(MeshBuilder& mesh, RandomStream& random, Land land);
+
+    void Place(const MeshBuilder& model, Spot spot);
+    /// On a side chosen at random, turned `yaw` degrees towards the track; `spot.x` is its distance from the middle.
+    void PlaceBeside(const MeshBuilder& model, Spot spot);
+    /// Over the track, with its feet `halfWidth` to either side.
+    void Span(const MeshBuilder& model, float z, float halfWidth, float footRadius = 1);
+    void Scatter(const MeshBuilder& model, const Scattering& how);
+
+private:
+    void AddTerrain(float side);
+    float HeightAt(float x) const;
+    bool HasRoom(const Spot& spot) const;
+
+    MeshBuilder& mesh;
+    RandomStream& random;
+    Land land;
+    std::vector<Spot> taken;
+};
+
+}  // namespace scenery
