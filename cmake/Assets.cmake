@@ -17,6 +17,7 @@ foreach(file IN LISTS asset_files)
         COMMENT "Asset ${file}" VERBATIM)
     list(APPEND asset_outputs ${output})
 endforeach()
+include(cmake/BoardPictures.cmake)
 add_custom_target(assets ALL DEPENDS ${asset_outputs})
 
 include(cmake/Sounds.cmake OPTIONAL)
