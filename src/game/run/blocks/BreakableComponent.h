@@ -5,7 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "game/run/RunNames.h"
+#include "game/core/Names.h"
 #include "game/run/triggers/IEventPlay.h"
 
 class BreakablePieceComponent;
@@ -13,7 +13,7 @@ class BreakablePieceComponent;
 /// A prop whose pieces burst apart when the hero enters a `ChildTriggerComponent` below it that bears `breakTag`.
 class BreakableComponent : public Component, public IEventPlay {
 public:
-    std::string targetTag = tags::kPlayer;
+    std::string targetTag = Tags::kPlayer;
     std::string breakTag;
     float breakForce = 0;      // newtons, for one step
     Vec3 breakOffset = kZero;  // from the hero to the centre of the explosion

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/run/RunNames.h"
+#include "game/core/Names.h"
 #include "game/run/track/ResetableGameObject.h"
 #include "game/run/triggers/IEventPlay.h"
 
@@ -15,7 +15,7 @@ class RepetitiveObj;
 /// the pieces are blown apart for any other. What the hit means to the hero is for him to decide.
 class ColorBreakParent : public ResetableGameObject, public IEventPlay {
 public:
-    std::string targetTag = tags::kPlayer;
+    std::string targetTag = Tags::kPlayer;
     float breakForce = 0;      // newtons, for one step
     Vec3 breakOffset = kZero;  // from the hero to the centre of the explosion
     float breakRadius = 0;

@@ -7,7 +7,4 @@ class ColorObsManyMaterials : public ColorObstacle {
 public:
     void SetObstacleColor() override;
     void OnCreate() override;
-
-private:
-    std::vector<MaterialPtr> authoredMaterials;
 };

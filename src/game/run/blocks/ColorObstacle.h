@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/render/MeshBuilder.h"
 #include "game/run/theme/ColorSet.h"
 #include "game/run/track/ResetableGameObject.h"
 
@@ -13,6 +15,8 @@ class MeshRenderer;
 class ColorObstacle : public ResetableGameObject {
 public:
     std::optional<ColorSet> colorSet;
+    /// By colour id, where every colour has a mark of its own. May be empty.
+    std::vector<MeshPtr> meshByColor;
 
     void Init(IEventPlay& listener, std::string tag);
     void Init(const RuntimeColorset& runtimeSet, IEventPlay& listener, std::string tag);

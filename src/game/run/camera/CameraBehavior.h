@@ -87,3 +87,5 @@ private:
 };
 
 }  // namespace Carrowen::Pathwright
+
+using Carrowen::Pathwright::CameraBehavior;

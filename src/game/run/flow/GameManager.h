@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "game/core/events/IClientEventListener.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/core/events/IClientEventListener.h"
 
 namespace Carrowen::Pathwright {
 
@@ -45,7 +45,7 @@ public:
     /// Adds the points per second for as long as it runs, while the run is in progress.
     Routine IncrementScore();
 
-    void OnClientEventHandler(Tessen::ClientEventType type, const Tessen::EventParams& params) override;
+    void OnClientEventHandler(Tessen::ClientEventType type, Tessen::ClientEventParams param) override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -60,3 +60,5 @@ private:
 };
 
 }  // namespace Carrowen::Pathwright
+
+using Carrowen::Pathwright::GameManager;

@@ -139,9 +139,10 @@ private:
     Routine KillCharacterCo(Ref<PlayableCharacter> player, bool isOutOfBound);
     void OpenBoardReward();
     void OpenGalleryOrGameOver();
-    void OpenGalleryPiece();
 
     int TotalDistance() const;
+    static void SaveChapterRecords();
+    /// Also queues the board that a first clear wins.
     void RecordBestDistance();
     Routine GameFinishCo();
     void CountFinish(int level);
@@ -162,3 +163,5 @@ private:
 };
 
 }  // namespace Carrowen::Pathwright
+
+using Carrowen::Pathwright::LevelManager;

@@ -56,3 +56,5 @@ private:
 };
 
 }  // namespace Carrowen::Pathwright
+
+using Carrowen::Pathwright::LoadingSceneManager;

@@ -14,3 +14,5 @@ struct MaintainedData {
 };
 
 }  // namespace Carrowen::Pathwright
+
+using Carrowen::Pathwright::MaintainedData;

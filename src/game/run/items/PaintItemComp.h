@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/MeshBuilder.h"
 #include "game/run/items/ItemComponent.h"
 #include "game/run/theme/ColorSet.h"
 
@@ -11,6 +12,8 @@ class MeshRenderer;
 class PaintItemComp : public ItemComponent {
 public:
     std::vector<ColorSet> PotentialColorSet;  // the slots it chooses from
+    /// By colour id, where every colour has a mark of its own. May be empty.
+    std::vector<MeshPtr> meshByColor;
 
     /// The slot it shows.
     int GetCurrentSlopeColorSet() const { return currentColorID; }
@@ -25,6 +28,7 @@ public:
 
 private:
     void ApplySlot(int slot);
+    void LeaveRegistry();
 
     static inline std::vector<Ref<PaintItemComp>> paintSlopeList;  // those on the track
 

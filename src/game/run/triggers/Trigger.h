@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/run/RunNames.h"
+#include "game/core/Names.h"
 
 class IEventPlay;
 
@@ -13,7 +13,7 @@ public:
     // Two opposite corners; the one farther along z marks the far end.
     Ref<SceneObject> minVertex;
     Ref<SceneObject> maxVertex;
-    std::string targetTag = tags::kPlayer;
+    std::string targetTag = Tags::kPlayer;
 
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;

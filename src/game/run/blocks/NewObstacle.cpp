@@ -1,0 +1,29 @@
+#include "game/run/blocks/NewObstacle.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/RefsBelow.h"
+#include "game/player/components/ColorPlayerComp.h"
+#include "game/run/blocks/BlockColoring.h"
+
+void NewObstacle::OnRespawn() {
+    renderers = RefsBelow<MeshRenderer>(Object());
+    InitColor();
+}
+
+void NewObstacle::InitColor() {
+    for (const auto& renderer : renderers) renderer->materials = BlockColoring::Recolored(renderer->materials, colorSet);
+}
+
+void NewObstacle::OnTriggerEnter(Collider& other) {
+    auto* hero = other.Object().Get<ColorPlayerComp>();
+    if (!hero) return;
+    StartRoutine(DisappearDirectly(BlockColoring::kFlashSeconds));
+    hero->OnTriggerObstacle(colorSet);
+}
+
+Routine NewObstacle::DisappearDirectly(float duration) {
+    for (const auto& renderer : renderers) BlockColoring::Flash(*renderer);
+    co_await Seconds(duration);
+    Object().SetActive(false);
+}
