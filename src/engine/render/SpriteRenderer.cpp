@@ -14,6 +14,8 @@ void SpriteRenderer::Submit(DrawQueue& queue) const {
     const Mat4 matrix = Object().DrawMatrix();
     const Vec3 right = faceCamera ? view.right * Length(matrix[0]) : Vec3(matrix[0]);
     const Vec3 up = faceCamera ? view.up * Length(matrix[1]) : Vec3(matrix[1]);
-    queue.AddQuad({.texture = sprite.texture.get(), .additive = additive, .onTop = onTop}, matrix[3],
-                  right * (size.x / 2), up * (size.y / 2), color, sprite.uv);
+    constexpr float kOrderStep = 0.0001f;  // metres
+    const Vec3 center = Vec3(matrix[3]) - Cross(view.right, view.up) * (kOrderStep * sortingOrder);
+    queue.AddQuad({.texture = sprite.texture.get(), .additive = additive, .onTop = onTop}, center, right * (size.x / 2),
+                  up * (size.y / 2), color, sprite.uv);
 }

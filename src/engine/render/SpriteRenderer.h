@@ -12,7 +12,8 @@ public:
     Vec2 size{1, 1};  // metres
     bool faceCamera = false;
     bool additive = false;
-    bool onTop = false;  // hidden by nothing, unbent and clear of fog: for what hangs before the camera
+    int sortingOrder = 0;  // of two in one plane, the higher lies in front
+    bool onTop = false;    // hidden by nothing, unbent and clear of fog: for what hangs before the camera
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) const override;

@@ -1,6 +1,7 @@
 #include "game/run/events/TrackMarkers.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/Names.h"
 #include "game/player/SnowBoardPlayer.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/Names.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/core/graphics/ViewBlur.h"
 #include "game/core/platform/EventLogManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BoardData.h"
@@ -18,7 +18,6 @@
 #include "game/player/components/HealthBarComponent.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/clsUserAchievement.h"
-#include "game/run/camera/CameraBehavior.h"
 #include "game/run/flow/GameManager.h"
 #include "game/run/flow/LevelManager.h"
 #include "game/run/flow/RunEvents.h"
@@ -127,7 +126,7 @@ void LevelManager::ShowLevelClear(int level) {
     gui.InGameUIScreen->SetActive(false);
     gui.UIWinCanvas->SetActive(true);
     gui.currentState = GUIManager::GameGUIState::GAMEOVER;
-    if (auto* blur = CameraBehavior::Instance().Object().Get<CameraBlur>()) blur->SetEnabled(true);
+    SetViewBlur(true);
     if (SnowBoardPlayer* hero = CurrentPlayingCharacter()) hero->OutOfBoundDie();
     RaiseRunEvent(CwGameEvent::kGameOver);
     gui.UIWinCanvas->Require<Kestrow::UI::UIWinCanvas>().Win(level, dataManager->ingameTotalCoin());
