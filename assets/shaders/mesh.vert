@@ -8,7 +8,7 @@ layout(location = 4) in vec4 row1;
 layout(location = 5) in vec4 row2;
 layout(location = 6) in vec4 instanceColor;
 
-uniform vec4 material[9];
+uniform vec4 material[10];
 #define TINT material[0]
 #define FACING_X material[1].rgb
 #define FACING_Y material[2].rgb
@@ -24,13 +24,16 @@ uniform vec4 material[9];
 #define UNLIT material[8].y
 #define OPAQUE material[8].z
 #define COVERS material[8].w
+#define PICTURE_SCALE material[9].xy
 
 out vec4 color;
+out vec2 uv;
 
 void main() {
     vec4 local = vec4(position, 1.0);
     vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
     gl_Position = Project(world, BENDS);
+    uv = position.xz * PICTURE_SCALE + 0.5;
 
     vec3 normal = normalAndGlow.xyz;
     normal = normalize(vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal)));

@@ -1,10 +1,16 @@
 #include "content/Content.h"
 
 #include "content/CoreServices.h"
+#include "content/models/boards/Boards.h"
+#include "content/models/riders/Rider.h"
+#include "content/workshop/RiderShowrooms.h"
 #include "engine/scene/Scene.h"
 
 void RegisterContent() {
     // Each topic registers its own scenes and templates.
+    RegisterBoards();
+    RegisterMenuRiders();
+    RegisterRiderShowrooms();
 }
 
 void AddLaunchObjects(Scene& scene) {

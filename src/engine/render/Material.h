@@ -31,6 +31,8 @@ enum class Blending { Opaque, Alpha, Additive };
 /// - "_RimColor" edges the outline by "_RimPower"; "_AmbientColor" covers everything by "_AmbientPower" (both 0 to 1).
 /// - "_FogColor" replaces the camera's. "_Ratio" is the least share of fog. With "_FogYOffset", fog also lies on the
 ///   ground: whole at the height "_FogYStartPos", and gone that many metres above.
+/// - The texture "_Picture" is laid on the mesh from above, centred, "_PictureWidth" metres along x and
+///   "_PictureLength" along z with its top ahead. It multiplies the fog too, so it is for what stays near.
 /// - A sky runs from "_TopColor" down to "_BottomColor" at "_Horizon" (a share of the screen's height, 0.5 if unset).
 ///   One with a "_FogColor" melts into that at the world's own horizon instead.
 class Material {

@@ -20,10 +20,11 @@ struct ViewBlock {
 };
 
 /// The array `material` of mesh.vert.
-std::array<Vec4, 9> MaterialValues(const Material& material, const Viewpoint& view) {
+std::array<Vec4, 10> MaterialValues(const Material& material, const Viewpoint& view) {
     static const PropertyId right("_RightColor"), top("_TopColor"), front("_FrontColor"), rim("_RimColor"),
         rimPower("_RimPower"), ambient("_AmbientColor"), ambientPower("_AmbientPower"), fog("_FogColor"),
-        ratio("_Ratio"), fogStart("_FogYStartPos"), fogHeight("_FogYOffset");
+        ratio("_Ratio"), fogStart("_FogYStartPos"), fogHeight("_FogYOffset"), pictureWidth("_PictureWidth"),
+        pictureLength("_PictureLength");
     const Color tint = material.Tint();
     const float height = material.GetFloat(fogHeight);
     const Vec2 groundFog = height > 0 ? Vec2(-1, height + material.GetFloat(fogStart)) / height : Vec2(0);
@@ -36,7 +37,8 @@ std::array<Vec4, 9> MaterialValues(const Material& material, const Viewpoint& vi
             Pack(material.GetColor(fog, view.fogColor), material.fogged),
             Vec4(material.GetFloat(ratio), groundFog, 0),
             Vec4(material.bends, material.shading != Shading::Lit, material.blending == Blending::Opaque,
-                 material.blending != Blending::Additive)};
+                 material.blending != Blending::Additive),
+            Vec4(1 / material.GetFloat(pictureWidth, 1), -1 / material.GetFloat(pictureLength, 1), 0, 0)};
 }
 
 }  // namespace
@@ -96,7 +98,10 @@ void WorldPass::Upload(const DrawQueue& queue) {
 void WorldPass::DrawMeshes(const DrawQueue::Batch& batch, const Viewpoint& view) {
     if (batch.material != materialInUse) {
         materialInUse = batch.material;
-        meshShader.Use(MaterialValues(*batch.material, view));
+        static const PropertyId pictureId("_Picture");
+        const auto picture = batch.material->GetTexture(pictureId);
+        if (picture) GpuTexture::Of(*picture)->Bind();
+        (picture ? picturedMeshShader : meshShader).Use(MaterialValues(*batch.material, view));
         Switch(GL_CULL_FACE, !batch.material->doubleSided);
     }
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);

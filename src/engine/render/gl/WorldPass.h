@@ -19,6 +19,7 @@ private:
 
     Graphics::Stats& stats;
     Shader meshShader{"mesh.vert", "plain.frag", "material"};
+    Shader picturedMeshShader{"mesh.vert", "textured.frag", "material"};
     Shader plainShader{"loose.vert", "plain.frag", "style"};
     Shader texturedShader{"loose.vert", "textured.frag", "style"};
     GlObject viewBuffer{GlObject::Kind::Buffer};
