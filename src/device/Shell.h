@@ -31,5 +31,7 @@ public:
     virtual void Share(const std::string& text, const std::string& url, const Pixels* picture, Callback<> closed) = 0;
     /// Keeps a picture in the player's album; tells where, or nothing when that failed.
     virtual std::optional<std::filesystem::path> SavePicture(const Pixels& picture) = 0;
+    /// Hands a link to the app that serves it, where the system has one.
+    virtual void OpenLink(const std::string& link) {}
     virtual void CopyToClipboard(const std::string& text) = 0;
 };

@@ -222,6 +222,8 @@ public:
     std::string SELECTED_MISSION_KEY1() const { return SelectedMissionKey(0); }
     std::string SELECTED_MISSION_KEY2() const { return SelectedMissionKey(1); }
     std::string SELECTED_MISSION_KEY3() const { return SelectedMissionKey(2); }
+    /// Files a mission's JSON there, as the backend returned it.
+    void PutAchievementsEntry(int index, std::string mission);
     /// Milliseconds as hours, minutes and seconds.
     static std::string GetSecondString(int64_t second);
     /// Ends the wheel's multiple when its time is up, and returns the text of its countdown.
@@ -235,7 +237,7 @@ private:
     std::shared_ptr<Chapter> SelectedChapter() const;
     int ObtainCoin(AchievementGameEventType kind, int price, std::string_view logLine);
     int RunScore() const;
-    void StoreMissionReply(const std::string& json);
+    void TakeMissionSlots(const std::string& reply);
 
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     std::shared_ptr<AdBox> currentBox;

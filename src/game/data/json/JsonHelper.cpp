@@ -39,6 +39,7 @@ template std::string Serialize(const Shared<ChapterLevel>&);
 template std::string Serialize(const Shared<BoardData>&);
 template std::string Serialize(const Shared<CharacterData>&);
 template std::string Serialize(const TolvaneAchievement&);
+template std::string Serialize(const JsonMembers&);
 
 template AdBox Deserialize(std::string_view);
 template UserData Deserialize(std::string_view);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/data/DataManagerBase.h"
 #include "game/data/manager/RunClock.h"
 #include "game/data/records/ChapterData.h"
@@ -58,6 +56,9 @@ public:
     void ReduceCoin(int coin) { ChangeCoins(-int64_t{coin}); }
     void AddJewel(int jewel) { ChangeJewels(jewel); }
     void ReduceJewel(int jewel) { ChangeJewels(-int64_t{jewel}); }
+    /// Takes the price if the balance covers it.
+    bool SpendCoins(int price);
+    bool SpendJewels(int price);
 
     int ingameTotalCoin() const override { return run.ingameTotalCoin; }
     int ingameTotalArtifactCount() const override { return run.ingameTotalArtifactCount; }
@@ -82,23 +83,32 @@ public:
     static DataManagerCore& Active();
 
 protected:
+    struct ClearedMissions {
+        int count = 0;
+        int stars = 0;
+    };
+
+    static constexpr const char* kBoardOwnedLine = "Already purchased board!";
+    static constexpr const char* kCharacterOwnedLine = "Already Purchased character!";
+
     /// Takes the stored keys of the two balances.
     DataManagerCore(const char* coinBalanceKey, const char* jewelBalanceKey)
         : coinKey(coinBalanceKey), jewelKey(jewelBalanceKey) {}
     ~DataManagerCore() = default;
 
     void LoadBalances(int defaultCoins, int defaultJewels);
+    void ResetEquipmentOutsideItsLists();
+    static void ResetIfOutside(int& index, size_t count);
     void ResetRun();
     /// Adds to the run's coins and counts the HUD up.
     void AddRunCoins(int amount);
     /// The same, and the balance in memory has them at once.
     void AddRunCoinsAndBalance(int amount);
-    /// The coins of the run that a doubling pays.
-    int DoublingAmount() const;
-    /// Turns the cleared missions into keys and stored counts, and returns the sum of their levels.
-    int BankMissions();
-    /// None, with a log line, for an empty or unreadable text.
-    static MissionPtr ReadMission(std::string_view json);
+    /// Doubles the run's coins, and returns what that adds.
+    int DoubleRunCoins();
+    static ClearedMissions CountClearedMissions();
+    /// Turns the cleared missions into keys and stored counts.
+    void BankMissions();
     /// Logs an index that is no slot.
     static bool IsMissionSlot(int index);
     static void ReportCoin(AchievementGameEventType kind, int amount);

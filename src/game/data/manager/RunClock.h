@@ -5,7 +5,6 @@
 /// Counts the seconds of a run, and reports them now and then to the missions that count play time.
 class RunClock {
 public:
-    void Reset();
     /// Adds one physics step.
     void Step();
 
@@ -13,6 +12,6 @@ private:
     static constexpr float _updateAchievementInterval = 5;  // seconds
     static constexpr auto _runForSecondsAchievementID = AchievementGameEventType::RunForSeconds;
 
-    float _runningTime = 0;     // seconds since the reset
+    float _runningTime = 0;     // seconds of the run
     float _lastUpdateTime = 0;  // the running time of the last report
 };

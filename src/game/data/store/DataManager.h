@@ -31,6 +31,9 @@ public:
     using Action = std::function<void()>;
     using TextAction = std::function<void(const std::string&)>;
 
+    /// The asset that is both the level table and the seed of the level records.
+    static constexpr const char* kLevelTable = "LevelConfigurationTable";
+
     // What the loaders read.
     std::shared_ptr<UserData> userData;
     std::vector<std::shared_ptr<Chapter>> chapterData;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/progression/missions/AchievementTypes.h"
 
@@ -43,6 +44,10 @@ public:
     int GetCompleteRewardPoint() const { return RewardPoints; }
     /// Whether it counts the blocks of that colour set, from 0 to 3.
     bool isCurrentAchievementBreakSameBlock(int colorSetID) const;
+
+    /// The stored form of a slot: an empty text for no mission. One that is unreadable is logged and gives none.
+    static std::string ToJson(const std::shared_ptr<TolvaneAchievement>& mission);
+    static std::shared_ptr<TolvaneAchievement> FromJson(std::string_view json);
 };
 
 }  // namespace Kestrow::Achievement

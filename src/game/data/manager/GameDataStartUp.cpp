@@ -1,0 +1,225 @@
+#include "device/Device.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
+#include "engine/host/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/audio/SoundManager.h"
+#include "game/core/language/Tr.h"
+#include "game/data/CallIfSet.h"
+#include "game/data/GameDataManager.h"
+#include "game/core/Names.h"
+#include "game/data/store/DataManager.h"
+#include "game/data/store/PrefsKey.h"
+#include "game/data/tables/GlobalProperties.h"
+#include "game/data/tables/TableManager.h"
+#include "game/run/flow/LoadingSceneManager.h"
+#include "game/ui/tutorial/Tutorial.h"
+
+namespace Kestrow {
+namespace {
+
+using Carrowen::Pathwright::LoadingSceneManager;
+
+constexpr const char* kLoggedOutKey = "isReset";
+constexpr const char* kStoreLink = "market://details?id=com.tolvane.game";
+constexpr float kIntroLimit = 10;  // seconds
+
+// A reload writes into the records that are there, since screens go on holding them.
+
+template <class Record>
+void Update(std::shared_ptr<Record>& live, std::shared_ptr<Record> fresh) {
+    if (live) {
+        *live = std::move(*fresh);
+    } else {
+        live = std::move(fresh);
+    }
+}
+
+void Update(std::shared_ptr<Chapter>& live, std::shared_ptr<Chapter> fresh);
+
+template <class Record>
+void UpdateAll(std::vector<std::shared_ptr<Record>>& live, const std::vector<std::shared_ptr<Record>>& fresh) {
+    live.resize(fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) Update(live[i], fresh[i]);
+}
+
+void Update(std::shared_ptr<Chapter>& live, std::shared_ptr<Chapter> fresh) {
+    if (live) {
+        UpdateAll(live->galleryImageList, fresh->galleryImageList);
+        fresh->galleryImageList = live->galleryImageList;
+    }
+    Update<Chapter>(live, std::move(fresh));
+}
+
+SceneObject* LoginPanel() {
+    return Scenes::ActiveName() == SceneNames::kIntro ? Scene::Active().Find("Canvas") : nullptr;
+}
+
+void SetLoginPanelShown(bool shown) {
+    SceneObject* panel = LoginPanel();
+    if (CanvasGroup* group = panel ? panel->GetInChildren<CanvasGroup>() : nullptr) {
+        group->alpha = shown ? 1 : 0;
+        group->blocksInput = shown;
+    }
+}
+
+}  // namespace
+
+GameDataManager::GameDataManager() : DataManagerCore(PrefsKey::VOSK_COIN, PrefsKey::VOSK_JEWEL) {}
+
+void GameDataManager::OnCreate() {
+    Object().KeepAcrossLoads();
+    Singleton::OnCreate();
+    Application::Current().frameRate = 60;
+}
+
+void GameDataManager::OnStart() {
+    if (IsRegistered()) StartLoginCheck();
+}
+
+void GameDataManager::StartLoginCheck() {
+    if (Prefs::GetInt(kLoggedOutKey) == 1) {
+        GetUserDataFromBackend([this] { IntroAnimationCheck([this] { LoadMainScene(); }); });
+    } else if (Scenes::ActiveName() == SceneNames::kIntro) {
+        Log::Info("로그인 되있고 인트로씬일경우 유저데이터 가져온 다음 애니메이션 종료 기다렸다가 메인씬으로 이동");
+        GetUserDataFromBackend([this] { IntroAnimationCheck([this] { LoadTutorialOrMainScene(); }); });
+    } else {
+        Log::Info("로그인 되있고 메인씬일경우 유저 데이터 불러오고 씬 다시 로딩");
+        GetUserDataFromBackend([this] { LoadMainScene(); });
+    }
+}
+
+void GameDataManager::GetUserDataFromBackend(const Action& callback, bool /*flag*/) {
+    SetUserDataFromServer({}, callback);
+    multiplier = 1;
+    ResetRun();
+}
+
+void GameDataManager::SetUserDataFromServer(std::string_view /*response*/, const Action& callback) {
+    TableManager& tables = TableManager::Instance();
+    tables.ParseCharacter();
+    tables.ParseCharacterLevel();
+    LoadBalances(GlobalProperties::DefaultCoin, GlobalProperties::DefaultJewel);
+    LoadRecords();
+    DataManager::SaveGlobalProperties();
+    tables.parseTable();
+    Log::Info("设置本地化数据完成++++++++___");
+    MissionQuestsurfaceArray = DataManager::GetMissionQuestsurface();
+    LevelConfigurationTableArray = DataManager::GetLevelConfigurationTable();
+    CumulativeAchievementsArray = DataManager::GetCumulativeAchievements();
+    CallIfSet(callback);
+}
+
+void GameDataManager::LoadRecords() {
+    DataManager& store = DataManager::Instance();
+    store.SetPlayerData();
+    Update(user, store.userData);
+
+    ChapterData chapters{.chapterList = store.SetChapterData()};
+    chapters.SortBySortingOrder();
+    if (!chapterData) chapterData = std::make_shared<ChapterData>();
+    UpdateAll(chapterData->chapterList, chapters.chapterList);
+    Chapter::chapterArray = chapterData->chapterList;
+
+    UpdateAll(chapterLevels, store.SetChapterLevelData());
+    UpdateAll(boards, store.SetBoardData());
+    BoardData::boardArray = boards;
+    UpdateAll(characterArray, store.SetCharacterData());
+    adBoxDic = store.SetAdBox();
+    if (currentBox) ChangeCurrentAdBox(currentBox->Kind());
+    ResetSelectionsOutsideTheirLists();
+
+    store.userData = user;
+    store.chapterData = chapterData->chapterList;
+    if (std::exchange(store.foundDamage, false)) {
+        Device::Get().shell.Alert(Tr("Saved game damaged"),
+                                  Tr("Part of your saved game could not be read and has been started afresh."));
+    }
+}
+
+void GameDataManager::ResetSelectionsOutsideTheirLists() {
+    ResetEquipmentOutsideItsLists();
+    ResetIfOutside(user->selectChapterID, Chapter::kCount);
+    ResetIfOutside(user->startChapterID, Chapter::kCount);
+    ResetIfOutside(user->selectedLevelIndex, chapterLevels.size());
+    user->optionalMaxLevel = std::clamp(user->optionalMaxLevel, 0, static_cast<int>(chapterLevels.size()) - 1);
+}
+
+void GameDataManager::IntroAnimationCheck(Action completeCallBack) {
+    StartRoutine(CoIntroAnimationCheck(std::move(completeCallBack)));
+}
+
+Routine GameDataManager::CoIntroAnimationCheck(Action completeCallBack) {
+    const SceneObject* intro = Scene::Active().Find("intro");
+    const Ref<Animator> animator = intro ? intro->Get<Animator>() : nullptr;
+    const float start = Time::SinceSceneLoad();
+    while (animator && animator->NormalizedTime() <= 1 && Time::SinceSceneLoad() - start <= kIntroLimit) {
+        co_await NextFrame{};
+    }
+    CallIfSet(completeCallBack);
+}
+
+void GameDataManager::LoadTutorialOrMainScene() {
+    Prefs::SetInt(kLoggedOutKey, 0);
+    if (Tutorial::IsAllComplete()) {
+        LoadMainScene();
+    } else {
+        LoadTutorialScene();
+    }
+}
+
+void GameDataManager::LoadMainScene() {
+    Log::Info("加载场景+++++++ main_runtime");
+    LoadingSceneManager::LoadScene(SceneNames::kMenu, [] {
+        if (SoundManager::IsExist()) SoundManager::Instance().PlayMainBackground();
+    });
+}
+
+void GameDataManager::LoadTutorialScene() {
+    LoadingSceneManager::LoadScene(SceneNames::kOpening);
+}
+
+void GameDataManager::LogOut() {
+    Device::Get().backend.Reset();
+    Prefs::SetInt(kLoggedOutKey, 1);
+    LoadingSceneManager::LoadScene(SceneNames::kIntro);
+    Object().Destroy();
+}
+
+void GameDataManager::OpenStoreApp() {
+    if (Application::Current().platform == Platform::Android) Device::Get().shell.OpenLink(kStoreLink);
+}
+
+void GameDataManager::HandleLog(std::string_view message) {
+    Log::Info(message);
+}
+
+void GameDataManager::InitLoginCanvas() {
+    SetLoginPanelShown(true);
+}
+
+void GameDataManager::HideLoginCanvas() {
+    SetLoginPanelShown(false);
+}
+
+void GameDataManager::ShowLoginBtns() {
+    InitLoginCanvas();
+    const SceneObject* panel = LoginPanel();
+    if (!panel) return;
+    for (const char* other : {"IOS Login LOGO", "GameCenter Btn", "Facebook Btn"}) panel->At(other).SetActive(false);
+    panel->At("AOS Login LOGO").SetActive(true);
+    Signal<>& guest = panel->At("Guest Btn").Require<Button>().onClick;
+    guest.Remove(*this);
+    guest.Add(*this, [this] { CNLogin(); });
+}
+
+void GameDataManager::GuestLogin() {
+    HideLoginCanvas();
+    GetUserDataFromBackend([this] { LoadTutorialOrMainScene(); });
+}
+
+}  // namespace Kestrow

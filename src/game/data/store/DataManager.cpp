@@ -1,0 +1,201 @@
+#include "game/data/store/DataManager.h"
+
+#include "engine/base/Time.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/store/PrefsKey.h"
+#include "game/data/store/RecordParsing.h"
+#include "game/data/tables/GlobalProperties.h"
+#include "game/data/tables/TableAsset.h"
+
+namespace Kestrow {
+namespace {
+
+constexpr const char* kWheelCountDownKey = "Ru_TurntableCountDown";
+constexpr const char* kWheelSpinsKey = "Ru_TurntableSurplusNumber";
+constexpr const char* kNoviceTasksKey = "Ru_NoviceTaskIsComplete";
+
+std::string BoxKey(int type) {
+    return PrefsKey::VOSK_ADBOX_DATA + std::to_string(type);
+}
+
+std::string DailyTasksKey() {
+    return "Ru_DailyTaskCompletionNumber" + WallClock::LocalDate();
+}
+
+std::string StoredTime(const char* key, const char* fallback) {
+    std::string time = Prefs::GetString(key);
+    return ParseNumber<int64_t>(time) ? time : fallback;
+}
+
+/// None when nothing is stored, or nothing readable: such a text is moved to a key of its own, for whoever can mend it.
+template <class Parser>
+auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std::optional<decltype(parse(key))> {
+    const std::string text = Prefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    try {
+        return parse(text);
+    } catch (const JsonHelper::Error& error) {
+        Log::Warning(Format("The stored record {0} is unreadable: {1}", key, error.what()));
+        Prefs::SetString(key + "_unreadable", text);
+        Prefs::Remove(key);
+        foundDamage = true;
+        return std::nullopt;
+    }
+}
+
+template <class Parser>
+auto ReadOrSeed(const char* key, const char* seed, Parser parse, bool& foundDamage) {
+    if (auto stored = ReadStored(key, parse, foundDamage)) return std::move(*stored);
+    return TableAsset::Parse(seed, [&](const std::string& text) {
+        auto record = parse(text);
+        Prefs::SetString(key, text);
+        return record;
+    });
+}
+
+template <class Row>
+std::vector<Row> RowsById(const char* table) {
+    std::vector<Row> rows = TableAsset::Rows<Row>(table);
+    std::ranges::stable_sort(rows, {}, &Row::id);
+    return rows;
+}
+
+void Store(std::string_view key, const auto& record) {
+    Prefs::SetString(key, JsonHelper::Serialize(record));
+}
+
+}  // namespace
+
+// Loaders. Most records are seeded from the asset that bears their key's name.
+
+void DataManager::SetPlayerData() {
+    const char* key = PrefsKey::VOSK_PLAYER_DATA;
+    userData = std::make_shared<UserData>(ReadOrSeed(key, key, JsonHelper::Deserialize<UserData>, foundDamage));
+}
+
+std::vector<std::shared_ptr<Chapter>> DataManager::SetChapterData() {
+    const char* key = PrefsKey::VOSK_CHAPTER_DATA;
+    chapterData = ReadOrSeed(key, key, RecordParsing::Chapters, foundDamage);
+    return chapterData;
+}
+
+std::vector<std::shared_ptr<ChapterLevel>> DataManager::SetChapterLevelData() {
+    return ReadOrSeed(PrefsKey::VOSK_CHAPTER_LEVEL_DATA, kLevelTable, RecordParsing::Levels, foundDamage);
+}
+
+std::vector<std::shared_ptr<BoardData>> DataManager::SetBoardData() {
+    const char* key = PrefsKey::VOSK_BOARD_DATA;
+    return ReadOrSeed(key, key, RecordParsing::Boards, foundDamage);
+}
+
+std::vector<std::shared_ptr<CharacterData>> DataManager::SetCharacterData() {
+    const char* key = PrefsKey::VOSK_CHARACTER_DATA;
+    return ReadOrSeed(key, key, RecordParsing::Characters, foundDamage);
+}
+
+const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox() {
+    adBoxDic.clear();
+    for (int type = 0; type < AdBox::kTypeCount; ++type) {
+        const auto parse = [type](std::string_view text) {
+            const auto box = JsonHelper::Deserialize<AdBox>(text);
+            if (box.type != type) throw JsonHelper::Error("the box is of another type");
+            return box;
+        };
+        if (const auto box = ReadStored(BoxKey(type), parse, foundDamage)) {
+            adBoxDic[box->Kind()] = std::make_shared<AdBox>(*box);
+        }
+    }
+    return adBoxDic;
+}
+
+void DataManager::SaveGlobalProperties() {
+    TableAsset::Parse("globalProperties", GlobalProperties::Parse);
+}
+
+std::vector<MissionQuestsurface> DataManager::GetMissionQuestsurface() {
+    return RowsById<MissionQuestsurface>("MissionQuestsurface");
+}
+
+std::vector<LevelConfigurationTable> DataManager::GetLevelConfigurationTable() {
+    return RowsById<LevelConfigurationTable>(kLevelTable);
+}
+
+std::vector<CumulativeAchievements> DataManager::GetCumulativeAchievements() {
+    return RowsById<CumulativeAchievements>("CumulativeAchievements");
+}
+
+std::string DataManager::LoadTxt(std::string_view path) {
+    return TableAsset::Text(path);
+}
+
+// Savers
+
+void DataManager::SaveUserData() {
+    Store(PrefsKey::VOSK_PLAYER_DATA, *GameDataManager::Instance().userData());
+}
+
+void DataManager::SaveChapterData() {
+    Store(PrefsKey::VOSK_CHAPTER_DATA, GameDataManager::Instance().chapterData->chapterList);
+}
+
+void DataManager::SaveChapterLevel() {
+    Store(PrefsKey::VOSK_CHAPTER_LEVEL_DATA, GameDataManager::Instance().chapterLevels);
+}
+
+void DataManager::SaveBoardData() {
+    Store(PrefsKey::VOSK_BOARD_DATA, GameDataManager::Instance().boardArray());
+}
+
+void DataManager::SaveCharacterData() {
+    Store(PrefsKey::VOSK_CHARACTER_DATA, GameDataManager::Instance().characterArray);
+}
+
+void DataManager::SaveAdBox(const AdBox& adBox) {
+    Store(BoxKey(adBox.type), adBox);
+}
+
+void DataManager::RemoveAdBox(int type) {
+    Prefs::Remove(BoxKey(type));
+}
+
+// Stored counters
+
+float DataManager::getTurntableRewardMultiple() { return Prefs::GetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, 1); }
+
+void DataManager::setTurntableRewardMultiple(float multiple) { Prefs::SetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, multiple); }
+
+std::string DataManager::getTurntableRewardCountDown() { return StoredTime(PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, "-1"); }
+
+void DataManager::setTurntableRewardCountDown(std::string time) { Prefs::SetString(PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, std::move(time)); }
+
+std::string DataManager::getFreeCoinsLuckDraw() { return StoredTime(PrefsKey::FREE_COINS_LUCK_DRAW, "0"); }
+
+void DataManager::setFreeCoinsLuckDraw(std::string time) { Prefs::SetString(PrefsKey::FREE_COINS_LUCK_DRAW, std::move(time)); }
+
+std::string DataManager::getQuitGame() { return StoredTime(PrefsKey::QUIT_GAME, "0"); }
+
+void DataManager::setQuitGame(std::string time) { Prefs::SetString(PrefsKey::QUIT_GAME, std::move(time)); }
+
+std::string DataManager::getCountDown() { return StoredTime(kWheelCountDownKey, "-1"); }
+
+void DataManager::setCountDown(std::string time) { Prefs::SetString(kWheelCountDownKey, std::move(time)); }
+
+int DataManager::getSurplusNumber() { return Prefs::GetInt(kWheelSpinsKey, 3); }
+
+void DataManager::setSurplusNumber(int spins) { Prefs::SetInt(kWheelSpinsKey, spins); }
+
+int DataManager::GetDailyTaskCompletionNumber() { return Prefs::GetInt(DailyTasksKey()); }
+
+void DataManager::SetDailyTaskCompletionNumber(int count) { Prefs::SetInt(DailyTasksKey(), count); }
+
+int DataManager::GetNoviceTaskIsComplete() { return Prefs::GetInt(kNoviceTasksKey); }
+
+void DataManager::SetNoviceTaskIsComplete(int complete) { Prefs::SetInt(kNoviceTasksKey, complete); }
+
+int64_t DataManager::AddMinute(int type) {
+    const int64_t wait = AdBox::WaitingTime(type);
+    return wait == 0 ? 0 : WallClock::Now() + wait;
+}
+
+}  // namespace Kestrow
