@@ -20,6 +20,7 @@ endforeach()
 include(cmake/BoardPictures.cmake)
 add_custom_target(assets ALL DEPENDS ${asset_outputs})
 
+include(cmake/Fonts.cmake)
 include(cmake/Sounds.cmake OPTIONAL)
 if(TARGET sounds)
     add_dependencies(assets sounds)

@@ -76,6 +76,14 @@ SceneObject& AddRect(SceneObject& parent, std::string name, const Spot& spot = W
 /// The same, with a `CanvasGroup` to fade it by.
 CanvasGroup& AddGroup(SceneObject& parent, std::string name, const Spot& spot = Whole());
 
+Vec2 SizeOf(const SceneObject& widget);
+
+template <class T>
+T& GetOrAdd(SceneObject& object) {
+    T* present = object.Get<T>();
+    return present ? *present : object.Add<T>();
+}
+
 /// Starts a widget switched off: `screen.badge = Hidden(AddBadge(...))`.
 inline SceneObject& Hidden(SceneObject& object) {
     object.SetActive(false);

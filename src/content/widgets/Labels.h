@@ -23,6 +23,8 @@ struct LabelStyle {
 Label& AddLabel(SceneObject& parent, std::string name, const Spot& spot, const LabelStyle& style = {});
 /// White with an outline, to be read on the 3D view or on a dimmer. Takes all of the style but its colour.
 Label& AddHeadline(SceneObject& parent, std::string name, const Spot& spot, LabelStyle style = {});
+/// Fills a slab (an object with an `Image`), in the colour that reads best on it.
+Label& AddCaption(SceneObject& slab, std::string name, LabelStyle style);
 /// A glossy slab with a white title. Returns the title, whose parent is the slab.
 Label& AddRibbon(SceneObject& parent, std::string name, const Spot& spot, std::string key, Color color = kViolet);
 /// A small coral disc or pill for a count or a mark, on its parent's top right corner. Returns its label, whose

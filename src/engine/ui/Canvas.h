@@ -17,4 +17,5 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    bool StartsTree() const override { return true; }
 };

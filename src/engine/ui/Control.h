@@ -23,6 +23,8 @@ public:
     bool IsPressed() const { return pressed; }
 
     bool Catches(Vec2 point) const override;
+    /// Rings it while it has the keyboard's selection.
+    void Draw(UiPainter& painter, const UiState& state) override;
 
 protected:
     friend class InputRouter;
@@ -40,7 +42,7 @@ protected:
     virtual bool KeepsDrag() const { return false; }
     /// Tells whether it used the turn of the mouse wheel.
     virtual bool OnWheel(float notches) { return false; }
-    /// Every frame, for the selected control and for those that listen to keys. Tells whether it used the arrows.
+    /// On a key for the selected control; every frame for a key listener. Tells whether it used the arrows.
     virtual bool OnKeys() { return false; }
     virtual bool Selectable() const { return true; }
 

@@ -18,6 +18,8 @@ public:
     static void SetFontRegion(FontRegion region);
     /// The pictures that <sprite=N> stands for, by their paths.
     static void SetInlineSprites(std::vector<std::string> paths);
+    /// Empty for an unknown index.
+    static Sprite InlineSprite(int index);
 
     std::string text;
     float fontSize = 24;
@@ -33,8 +35,13 @@ public:
 
     /// The text as it is set in the rectangle now.
     const TextLayout& Layout() const;
+    /// The part of its rectangle that the layout fills.
+    Rect TextBox() const;
 
     void Draw(UiPainter& painter, const UiState& state) override;
+
+protected:
+    const TextLayout& LayoutIn(Vec2 box) const;
 
 private:
     mutable std::shared_ptr<const TextLayout> layout;
@@ -44,4 +51,9 @@ private:
 class WorldLabel : public Label {
 public:
     float metresPerUnit = 0.02f;  // of `fontSize`
+
+    void OnCreate() override;
+
+private:
+    class Billboard;
 };

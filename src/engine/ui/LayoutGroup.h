@@ -18,4 +18,9 @@ public:
     bool fitsContent = false;    // sets its own width (a row) or height to what the children need
 
     void Arrange() override;
+
+private:
+    void Fit(Vec2 needed);
+    /// Puts its pivot there, in this object's space.
+    static void Place(UiRect& child, Vec2 position);
 };

@@ -28,7 +28,7 @@ public:
     /// Dragged, coasting or gliding.
     bool IsMoving() const;
 
-    void Arrange() override;
+    void ArrangeAfterChildren() override;
     void Affect(UiState& state) const override;
 
 protected:

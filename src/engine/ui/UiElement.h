@@ -24,9 +24,13 @@ public:
 
     /// Once a frame, parents first: places what it is in charge of.
     virtual void Arrange() {}
+    /// Once a frame, when everything below it has been arranged.
+    virtual void ArrangeAfterChildren() {}
     /// Changes what holds for its object and all below it.
     virtual void Affect(UiState& state) const {}
     virtual void Draw(UiPainter& painter, const UiState& state) {}
     /// Whether a press at that screen point lands on it.
     virtual bool Catches(Vec2 point) const { return false; }
+    /// Whether its object is walked by itself, and not with its parent.
+    virtual bool StartsTree() const { return false; }
 };

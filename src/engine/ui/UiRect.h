@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/ui/Rects.h"
 #include "engine/ui/UiElement.h"
 
 /// A rectangle of the interface, anchored in its parent's; y runs up. Its object's position is its pivot, and under
@@ -27,6 +27,8 @@ public:
     /// In its object's own space.
     Rect LocalRect() const;
     Rect ScreenRect() const;
+    /// As if neither side were shorter than `leastSide`.
+    bool Contains(Vec2 screenPoint, float leastSide = 0) const;
 
     void Arrange() override;
 

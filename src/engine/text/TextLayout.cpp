@@ -1,0 +1,134 @@
+#include "engine/text/TextLayout.h"
+
+#include <limits>
+
+namespace {
+
+constexpr float kLineGap = 0.28f;  // of the font size
+constexpr float kSpriteGap = 0.06f;
+constexpr float kIconGap = 0.3f;
+constexpr float kMinScale = 0.35f;
+constexpr float kShrinkStep = 0.04f;
+constexpr float kSlack = 0.01f;  // units that rounding may add
+
+constexpr std::u32string_view kNeverFirst = U",.!?:;)]%…、。，．！？：；）」』】〉》”’・ー～っゃゅょッャュョァィゥェォ";
+constexpr std::u32string_view kNeverLast = U"([（「『【〈《“‘";
+
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\n' || code == U'\t' || code == U'\u3000';
+}
+
+/// Chinese and Japanese, which have no blanks between words. Korean has them.
+bool BreaksAnywhere(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (IsBlank(after)) return false;
+    if (IsBlank(before)) return true;
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    return BreaksAnywhere(before) || BreaksAnywhere(after);
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string text, const Settings& settings) : text(std::move(text)), settings(settings) {
+    Shape();
+    Place(Fit());
+    std::erase_if(items, [](const Item& item) { return IsBlank(item.code); });
+}
+
+std::u32string TextLayout::Missing() const {
+    std::u32string missing;
+    for (const Item& item : items) {
+        if (!item.sprite && item.glyph.index == 0) missing += item.code;
+    }
+    return missing;
+}
+
+void TextLayout::Shape() {
+    const std::vector<RichCharacter> characters = ParseRichText(text, settings.size);
+    items.reserve(characters.size() + 1);
+    if (settings.leadingIcon) {
+        items.push_back({{.sprite = kLeadingIcon, .size = settings.size},
+                         {.advance = kSpriteSide + (characters.empty() ? 0 : kIconGap)}});
+    }
+    for (const RichCharacter& character : characters) {
+        const char32_t code = IsBlank(character.code) ? U' ' : character.code;
+        items.push_back({character, character.sprite
+                                        ? Glyph{.advance = kSpriteSide + 2 * kSpriteGap, .inset = kSpriteGap}
+                                        : Fonts::Find(code, settings.region)});
+    }
+}
+
+TextLayout::Line TextLayout::NextLine(size_t begin, float width) const {
+    Line line{.begin = begin, .end = begin, .size = items[begin].size};
+    std::optional<Line> atLastBreak;
+    for (float pen = 0; line.end < items.size(); ++line.end) {
+        const Item& item = items[line.end];
+        if (item.code == U'\n') {
+            ++line.end;
+            break;
+        }
+        if (line.end > begin && MayBreakBetween(items[line.end - 1].code, item.code)) atLastBreak = line;
+        pen += item.glyph.advance * item.size;
+        if (IsBlank(item.code)) continue;
+        if (pen > width + kSlack && line.end > begin) {
+            line.splitsWord = true;
+            return atLastBreak.value_or(line);
+        }
+        line.width = pen;
+        line.size = std::max(line.size, item.size);
+    }
+    return line;
+}
+
+std::vector<TextLayout::Line> TextLayout::Break(float width) const {
+    std::vector<Line> lines;
+    for (size_t begin = 0; begin < items.size(); begin = lines.back().end) lines.push_back(NextLine(begin, width));
+    return lines;
+}
+
+Vec2 TextLayout::SizeOf(std::span<const Line> lines) {
+    Vec2 size(0);
+    for (const Line& line : lines) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.size * (&line == &lines.front() ? 1 : 1 + kLineGap);
+    }
+    return size;
+}
+
+std::vector<TextLayout::Line> TextLayout::Fit() {
+    const auto fits = [&](std::span<const Line> lines) {
+        return glm::all(glm::lessThanEqual(SizeOf(lines) * scale, settings.box + kSlack));
+    };
+    std::vector<Line> lines = Break(settings.wrap ? settings.box.x : std::numeric_limits<float>::max());
+    while (!fits(lines) || std::ranges::any_of(lines, &Line::splitsWord)) {
+        if (scale - kShrinkStep < kMinScale) break;
+        scale -= kShrinkStep;
+        if (settings.wrap) lines = Break(settings.box.x / scale);
+    }
+    overflows = !fits(lines);
+    return lines;
+}
+
+void TextLayout::Place(std::span<const Line> lines) {
+    lineCount = static_cast<int>(lines.size());
+    const Vec2 size = SizeOf(lines) * scale;
+    extent.min = (settings.box - size) * Vec2(settings.alignment, settings.alignTop ? 1 : 0.5f);
+    extent.max = extent.min + size;
+
+    float top = extent.max.y;
+    for (const Line& line : lines) {
+        const float height = line.size * scale;
+        if (&line != &lines.front()) top -= height * kLineGap;
+        Vec2 pen((settings.box.x - line.width * scale) * settings.alignment, top - height * (0.5f + kMiddle));
+        for (Item& item : std::span(items).subspan(line.begin, line.end - line.begin)) {
+            item.size *= scale;
+            item.pen = pen + Vec2(item.glyph.inset * item.size, 0);
+            pen.x += item.glyph.advance * item.size;
+        }
+        top -= height;
+    }
+}

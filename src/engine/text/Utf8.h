@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Utf8 {
+
+/// Takes the first character off a text that is not empty. A stray byte reads as U+FFFD.
+char32_t Take(std::string_view& text);
+int Length(std::string_view text);
+void PopBack(std::string& text);
+
+}  // namespace Utf8

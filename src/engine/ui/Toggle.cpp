@@ -1,0 +1,20 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Ui.h"
+
+void Toggle::SetOn(bool on) {
+    const bool changes = on != isOn;
+    SetOnQuietly(on);
+    if (changes) onChanged(on);
+}
+
+void Toggle::SetOnQuietly(bool on) {
+    isOn = on;
+    if (mark) mark->SetActive(on);
+}
+
+void Toggle::OnClick(const Pointer& pointer) {
+    SetOn(!isOn);
+    Ui::GiveClickFeedback();
+}
