@@ -3,10 +3,12 @@
 #include "content/CoreServices.h"
 #include "content/models/boards/Boards.h"
 #include "content/models/riders/Rider.h"
+#include "content/widgets/WidgetSetup.h"
 #include "content/workshop/RiderShowrooms.h"
 #include "engine/scene/Scene.h"
 
 void RegisterContent() {
+    RegisterWidgets();
     // Each topic registers its own scenes and templates.
     RegisterBoards();
     RegisterMenuRiders();
