@@ -135,7 +135,8 @@ const AnimatorController::Transition* Animator::DueTransition() const {
         const bool triggered = !way.trigger.empty(), flagged = !way.flag.empty();
         if (way.from.empty() ? !triggered && way.to == present : way.from != present) continue;
         if (triggered && !GetBool(way.trigger)) continue;
-        if (flagged && GetBool(way.flag) != way.flagValue) continue;
+        if (way.flagEquals && GetFloat(way.flag) != static_cast<float>(*way.flagEquals)) continue;
+        if (flagged && !way.flagEquals && GetBool(way.flag) != way.flagValue) continue;
         if (playback->time >= way.exitTime.value_or(triggered || flagged ? 0.0f : 1.0f)) return &way;
     }
     return nullptr;

@@ -25,6 +25,7 @@ struct AnimatorController {
         bool flagValue = true;
         std::optional<float> exitTime;  // normalised time to wait for
         float fade = 0.1f;              // seconds
+        std::optional<int> flagEquals;  // makes `flag` an integer parameter, which must have this value
     };
 
     std::vector<State> states;
@@ -51,6 +52,7 @@ public:
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
+    void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
 

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60 * 1000;  // milliseconds
 
-/// The coin multipliers that have an icon, in the order of the inline sprites.
-constexpr std::array kIconMultipliers = {2, 3, 4, 5, 10};
-
-std::string RunningText(int64_t value, int multiplier) {
-    const auto icon = std::ranges::find(kIconMultipliers, multiplier);
-    if (icon == kIconMultipliers.end()) return AmountText(value);
-    return Format("<sprite={0}> {1:n0}", icon - kIconMultipliers.begin(), value);
-}
 
 }  // namespace
 
@@ -90,7 +82,7 @@ Routine KestrowUtil::TextAddAnimationWithMultiplier(Ref<Label> label, int prevVa
                                                     Color runningColor, int multiplier, Callback<> completeCallback) {
     label->color = runningColor;
     Routine count = CountUp(label, prevValue, endValue, runningTime,
-                            [multiplier](int64_t value) { return RunningText(value, multiplier); });
+                            [multiplier](int64_t value) { return MultipliedAmountText(value, multiplier); });
     co_await count;
     if (!label) co_return;
     label->text = AmountText(endValue);

@@ -1,6 +1,7 @@
 #include "game/core/text/NumberTexts.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/Format.h"
 
@@ -10,6 +11,12 @@ std::string AmountText(int64_t amount) {
 
 std::string ShortAmountText(int64_t amount, int64_t shortFrom) {
     return amount < shortFrom ? AmountText(amount) : AmountText(amount / kMillion) + "m";
+}
+
+std::string MultipliedAmountText(int64_t amount, int multiplier) {
+    constexpr std::array kWithIcon = {2, 3, 4, 5, 10};  // in the order of the inline sprites
+    const auto icon = std::ranges::find(kWithIcon, multiplier);
+    return icon == kWithIcon.end() ? AmountText(amount) : Format("<sprite={0}> {1:n0}", icon - kWithIcon.begin(), amount);
 }
 
 std::string CountdownText(int64_t milliseconds) {

@@ -40,8 +40,8 @@ public:
     void OnDisable() override;
 
 private:
-    void ShowMission(const TolvaneAchievement& mission);
-    void ShowTexts(const TolvaneAchievement& mission);
+    void ShowProgress(const TolvaneAchievement& mission);
+    void ShowReward(const TolvaneAchievement& mission);
     void ReplaceByVideo();
     Button& AddMisstionBtn() const;
 };

@@ -49,4 +49,5 @@ private:
 
     Ref<CanvasGroup> CG;
     PopupInfo lastPopupInfo;
+    bool answeringBack = false;  // the back button has taken its job off the stack already
 };

@@ -37,7 +37,8 @@ private:
 
     Routine IncreaseHealthEffect(Ref<Image> image, float duration, float startWaitDuration);
     Routine DecreaseHealthEffect(Ref<Image> image, float duration, float startWaitDuration);
-    Routine ChangeColor(Ref<Image> image, Color color, float duration);
+    /// The colour is asked for in every frame: the hero may be repainted meanwhile.
+    static Routine ChangeColor(Ref<Image> image, Color (*color)(), float duration);
     Routine SetAlert();
 
     std::vector<HPBox> hpbox;

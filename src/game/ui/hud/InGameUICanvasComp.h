@@ -73,10 +73,10 @@ public:
 
 private:
     /// Replaces whichever popup is showing.
-    void StartPopup(CanvasGroup& group, Animator& animator);
+    void StartPopup(CanvasGroup& group, Animator& animator, float startAlpha = 0);
     Routine OpenPopup(Ref<CanvasGroup> group);
     void ComboUpdate(int comboValue);
-    void ShowOnlySkillLabel(const Label& shown);
+    void ShowSkillLabel(const Label& shown);
     void CountPerfectLanding();
 
     Ref<Kestrow::DataManagerBase> dataManager;

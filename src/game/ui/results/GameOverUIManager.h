@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Callback.h"
 #include "game/data/DataManagerAccessClassParent.h"
 
@@ -15,6 +13,8 @@ class UiRect;
 
 namespace Kestrow::UI {
 
+class MainUIInputManager;
+
 /// Closes a run that ended in death: shows the distance, banks the coins, offers to double them, and leads on.
 class GameOverUIManager : public DataManagerAccessClassParent {
 public:
@@ -23,7 +23,7 @@ public:
     Ref<CoinCollectEffect> coinCollectEffect;
     Ref<Slider> slider;
     Ref<Label> CurrentScoreText;
-    Ref<Label> BestScoreText;
+    Ref<Label> BestScoreText;  // the chapter's best distance
     Ref<Label> ObtainCoins;
     Ref<Button> DoubleRewardBtn;
     Ref<Button> HomeBtn;  // its parent is revealed when the bar has run
@@ -53,6 +53,7 @@ public:
     void NewImager(Image&) {}
     void InitLikeBtnsByClickCount() {}
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
@@ -60,13 +61,14 @@ public:
 private:
     int RecordDistance();
     void BankCoins();
-    void BindButtons();
+    void TakeSouvenir();
+    void ShowBest();
     void ShowLevelUpHint();
     Routine anim(int distance);
-    void OnDoubleResult(bool paid);
+    void DoubleCoins();
     Routine BeTwiceAsMuch(int from, int to);
     void GoHome();
-    void GoToMenuAnd(void (*open)());
+    void GoToMenuAnd(void (MainUIInputManager::*open)());
     void Retry();
     void SettleMissions();
     void SlidePanels(float x, Callback<> onDone);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/data/DataManagerAccessClassParent.h"
 
 class Button;
@@ -22,12 +20,10 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     Routine Count();
     void TakeSecond();
-    void ShowCount(float secondsLeft);
     void OnVideoPressed();
     void OnVideoResult(bool paid);
 

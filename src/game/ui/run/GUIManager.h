@@ -79,7 +79,7 @@ public:
     /// The name with the track's difficulty and the hero's segment, for the development label.
     virtual void SetLevelNameTest(const std::string& name);
 
-    /// Towards opaque or clear black, in `duration` seconds.
+    /// Towards opaque or clear black, in `duration` seconds. While the screen darkens it takes no more presses.
     virtual void FaderOn(bool state, float duration);
     virtual void FaderTo(Color newColor, float duration);
 
@@ -89,9 +89,10 @@ public:
 private:
     Routine ShowAchievement(Kestrow::Event::AchievementDisplayEvent event);
     void StopToast();
-    /// Switches the HUD, the pause screen and the revive offer: `shown` on, where it is one of them, and the others
+    /// Hides the HUD, the pause screen and the revive offer.
     /// off.
-    void ShowOnly(const SceneObject* shown);
+    void HideRideScreens();
+    Routine Fade(Color color, float duration);
     void ShowHud(bool shown);
 
     Ref<SceneObject> guideImage;

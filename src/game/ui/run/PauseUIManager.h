@@ -19,7 +19,7 @@ public:
     Ref<Button> HomeBtn;
     Ref<Button> ResumeBtn;
 
-    /// Toggles the music; the scene binds it to the switch.
+    /// Toggles the music.
     void musicButtons();
     void SetMusicBtnBySMOption();
     /// Unbinds the five buttons.

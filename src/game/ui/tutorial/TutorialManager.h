@@ -20,6 +20,13 @@ public:
     /// Which tutorial the scene plays; set before it loads.
     static inline int tutorialIndex = 0;
 
+    // The parameters of the guide animation.
+    static constexpr const char* kSectionParameter = "Tutorial";
+    static constexpr const char* kNextTrigger = "NextTrigger";
+    static constexpr const char* kCloseTrigger = "Close";
+    static constexpr const char* kPauseFlag = "IsPause";
+    static constexpr const char* kGuideFlag = "IsGuide";
+
     Ref<Animator> animator;  // on this object: its clips call the guide hooks below by name
     Ref<Animator> addhealthAni;
     Ref<Animator> reduceHealthAni;
@@ -74,6 +81,7 @@ public:
 
 private:
     void BindButtons();
+    void Hold();
     void FreezePlayerMoving(bool freeze);
     void ExplainHealth(Ref<Animator> explanation, const char* trigger);
     void Leave(std::string_view analyticsEvent);

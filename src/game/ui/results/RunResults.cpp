@@ -1,0 +1,44 @@
+#include "game/ui/results/RunResults.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+#include "game/core/text/KestrowUtil.h"
+#include "game/core/text/NumberTexts.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/Saturating.h"
+#include "game/data/records/BoardData.h"
+#include "game/data/store/DataManager.h"
+#include "game/ui/effects/CoinCollectEffect.h"
+
+namespace RunResults {
+
+int Earnings(int64_t runCoins) {
+    const auto boardFactor = static_cast<float>(Kestrow::DataManagerBase::Active().GetEquipedBoard()->CoinAdition);
+    return Saturate(Kestrow::DataManager::getTurntableRewardMultiple() * (boardFactor * static_cast<float>(runCoins)));
+}
+
+void Bank(int coins) {
+    if (auto* game = Kestrow::GameDataManager::Existing()) game->AddCoin(coins);
+}
+
+Routine FillBar(Ref<Slider> bar, float value) {
+    RoutineHandle filling = Tween::Value(*bar, 0, value, {.duration = 1}, [bar](float now) { bar->SetValue(now); });
+    co_await filling;
+}
+
+void CountCoins(const Component& screen, Label& label, int from, int to) {
+    Scheduler::Run(screen, KestrowUtil::TextAddAnimation(label, from, to, 1, kCountingYellow), {.segment = Segment::RealTime});
+}
+
+void ShowerCoins(const Component& screen, CoinCollectEffect& effect, UiRect& destination, int amount) {
+    effect.CoinDestination = destination;
+    effect.CoinAnimator = destination.Object().Get<Animator>();
+    effect.Object().SetParent(&screen.Object());
+    effect.ShowMainUICoinEffect(amount);
+}
+
+}  // namespace RunResults
