@@ -65,6 +65,8 @@ public:
     bool HasReviveByAds = false;
     bool isFinish = false;
 
+    /// False in a scene without a level manager.
+    static bool InTutorial() { return IsExist() && Existing()->IsTutorial; }
     bool HasCharacter() const { return !CurrentPlayableCharacters.empty(); }
     /// The first hero, or null.
     SnowBoardPlayer* CurrentPlayingCharacter() const;

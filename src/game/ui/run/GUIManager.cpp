@@ -8,6 +8,7 @@
 #include "game/core/graphics/CwFade.h"
 #include "game/core/graphics/ViewBlur.h"
 #include "game/core/language/Tr.h"
+#include "game/core/platform/ScreenshotManager.h"
 #include "game/player/input/InputManager.h"
 #include "game/player/input/SwipePadHandler.h"
 #include "game/progression/missions/MissionFace.h"
@@ -24,6 +25,7 @@ using Kestrow::Event::AchievementDisplayEvent;
 namespace {
 
 constexpr float kToastSeconds = 2;
+constexpr std::string_view kShutterButton = "Camera Btn_", kPhotoBackButton = "Back Btn";
 
 /// A scene may leave out the screens that it has no use for.
 void Show(SceneObject* screen, bool shown) {
@@ -133,11 +135,12 @@ void GUIManager::OpenCameraScreen() {
     ShowSwipePad(true);
     guideImage = CameraScreen->Find("Guide");
     Show(guideImage, true);
-    for (const char* name : {"Camera Btn_", "Back Btn"}) {
+    for (std::string_view name : {kShutterButton, kPhotoBackButton}) {
         const SceneObject* child = CameraScreen->Find(name);
         if (!child) continue;
         Signal<>& onClick = child->Require<Button>().onClick;
         onClick.Clear();
+        if (name == kShutterButton) onClick.Add(*this, [] { ScreenshotManager::Instance().Capture(false); });
         onClick.Add(*this, [] { InputManager::Instance().GotoNormalState(); });
     }
 }
