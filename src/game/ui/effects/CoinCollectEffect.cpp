@@ -57,9 +57,7 @@ void CoinCollectEffect::ShowObtainCoinAnimation(CoinType type, std::optional<int
 void CoinCollectEffect::ShowFlipCoinAnimation(int score, const std::string& trickName) {
     SnowBoardPlayer* hero = Hero();
     if (!hero) return;
-    for (const Ref<Animator>& animator : hero->colorComponent->MaxLvAnims) {
-        if (animator) animator->SetTrigger("On");
-    }
+    hero->colorComponent->PulseMaxLevel();
     if (!trickName.empty()) hero->ShowHeadText(trickName);
     const int total = score * static_cast<int>(hero->characterData->GetAbility(CharacterData::AbilityType::FlipCoin));
     const int silverPrice = PriceOf(CoinType::SILVER);
@@ -97,7 +95,8 @@ Vec2 CoinCollectEffect::HeroCoinTarget() const {
 // Showers
 
 void CoinCollectEffect::ShowMainUICoinEffect(int amount, Callback<> callBack) {
-    for (CoinType type : CoinFlight::ShowerOf(amount)) TweenGOToUIPosition(type, *CoinDestination, CoinAnimator, callBack);
+    for (CoinType type : CoinFlight::ShowerOf(amount))
+        TweenGOToUIPosition(type, *CoinDestination, CoinAnimator, callBack);
 }
 
 void CoinCollectEffect::ShowMainUIJewelEffect(int amount, Callback<> callBack) {
