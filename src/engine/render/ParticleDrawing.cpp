@@ -63,8 +63,11 @@ void ParticleSystem::SubmitParticle(DrawQueue& queue, const Particle& particle, 
         }
         case Look::Disc:
             return SubmitOval<8>(queue, {.additive = additive}, center, view.right * half, view.up * half, color);
-        case Look::Confetti: {
+        case Look::Confetti:
+        case Look::Leaf: {
             const Quat turn = AngleAxis(angle + particle.axis.y * 180, particle.axis);
+            if (look == Look::Leaf)
+                return SubmitOval<6>(queue, style, center, turn * kRight * half, turn * kUp * (half / 2), color);
             return queue.AddQuad(style, center, turn * kRight * half, turn * kUp * (sprite ? half : half * 0.6f), color,
                                  sprite.uv);
         }

@@ -32,7 +32,8 @@ public:
     enum class Look {
         Dot,       // a soft glow, or `sprite` where that is set; faces the camera
         Disc,      // round and crisp; faces the camera
-        Confetti,  // a tumbling slip of paper: also leaves and petals, and `sprite` where that is set
+        Confetti,  // a tumbling slip of paper, or `sprite` where that is set
+        Leaf,      // a tumbling oval: also petals and feathers
         Streak,    // stretched along its flight
         Mesh,      // `mesh`, lit and tumbling. It cannot fade: let it shrink
     };

@@ -10,10 +10,11 @@ using namespace track;
 
 namespace {
 
-constexpr Color kPiste = Rgb(0xEAF1FD);
+constexpr Color kPiste = Rgb(0xE7F0FF);
 
 void AddGround(MeshBuilder& mesh, float length) {
     mesh.Append(Band(-kOuterHalfWidth, kOuterHalfWidth, 0, length, 2.5f, {kSnow, kSnow, kPiste, kPiste}));
+    mesh.Append(Streaks(36, length, Rgb(0xD8E4FA)));
     const std::vector<Vec2> kerb{{kHalfWidth, 0},
                                  {kHalfWidth + 0.06f, 0.24f},
                                  {kHalfWidth + 0.27f, 0.36f},
@@ -78,23 +79,20 @@ void AddSnowfall(SceneObject& holder) {
 }
 
 void AddIsland(MeshBuilder& mesh) {
-    const auto stand = [&](const MeshBuilder& model, float x, float z, float scale, float yaw = 0) {
-        mesh.Append(model, {{x, 0, z}, {0, yaw, 0}, Vec3(scale)});
-    };
     mesh.Append(Island(kSnow, Rgb(0xE2ECFD), Rgb(0x8CC4F7), Rgb(0x5A86EC)));
     mesh.Append(Path({{0.5f, -2.7f}, {0.9f, -1.6f}, {0.2f, -0.6f}, {0.5f, 0.6f}}, 0.8f, Rgb(0xB5E0FB), Rgb(0xCBEAFD)));
-    stand(Peak(1.55f, 3.3f, kRock, kWhite, 3), -0.6f, 1.1f, 1);
-    stand(Peak(1.1f, 2.3f, kRock, kWhite, 5), 1.1f, 1.3f, 1);
-    stand(Igloo(), -1.4f, -0.8f, 0.36f, -30);
-    stand(Snowman(), -0.4f, -1.8f, 0.25f, -10);
-    stand(Crystals(), 2, -0.9f, 0.28f);
-    stand(Flag(1, kCoral, kInk), 1.5f, -1.8f, 1);
+    mesh.Append(Peak(1.55f, 3.3f, kRock, kWhite, 3), OnIsland(-0.6f, 1.1f, 1));
+    mesh.Append(Peak(1.1f, 2.3f, kRock, kWhite, 5), OnIsland(1.1f, 1.3f, 1));
+    mesh.Append(Igloo(), OnIsland(-1.4f, -0.8f, 0.36f, -30));
+    mesh.Append(Snowman(), OnIsland(-0.4f, -1.8f, 0.25f, -10));
+    mesh.Append(Crystals(), OnIsland(2, -0.9f, 0.28f));
+    mesh.Append(Flag(1, kCoral, kInk), OnIsland(1.5f, -1.8f, 1));
     for (Vec3 pine : {Vec3{-2.3f, 0.4f, 0.29f},
                       {-2.35f, -0.7f, 0.18f},
                       {2.1f, 0.6f, 0.31f},
                       {1.6f, 0, 0.21f},
                       {2.45f, -0.1f, 0.22f}}) {
-        stand(SnowyPine(), pine.x, pine.y, pine.z);
+        mesh.Append(SnowyPine(), OnIsland(pine.x, pine.y, pine.z));
     }
 }
 

@@ -24,7 +24,7 @@ void Plot::Place(const MeshBuilder& model, Spot spot) {
 
     const float shadowX = spot.x - reach * 0.2f;
     const bool level = HeightAt(shadowX - reach) == height && HeightAt(shadowX + reach) == height;
-    if (level && std::abs(shadowX) - reach > track::kOuterHalfWidth) {
+    if (spot.shadow && level && std::abs(shadowX) - reach > track::kOuterHalfWidth) {
         mesh.Disc(reach, land.shadow, {{shadowX, height + kShadowLift, spot.z}}, 8);
     }
 }
@@ -53,7 +53,8 @@ void Plot::Scatter(const MeshBuilder& model, const Scattering& how) {
                             .z = random.Range(how.radius / 2, track::kSliceLength - how.radius / 2),
                             .radius = how.radius,
                             .yaw = side * random.Range(how.turn < 180 ? 0 : -180, how.turn),
-                            .scale = random.Range(how.smallest, how.largest)};
+                            .scale = random.Range(how.smallest, how.largest),
+                            .shadow = how.shadows};
             if (!HasRoom(spot)) continue;
             Place(model, spot);
             break;

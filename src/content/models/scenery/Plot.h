@@ -23,6 +23,7 @@ public:
         float radius = 1;  // of the room that it takes, and of its shadow, before scaling
         float yaw = 0;
         float scale = 1;
+        bool shadow = true;
     };
     struct Scattering {
         int count = 1;  // at most: what finds no room is left out
@@ -31,7 +32,8 @@ public:
         float radius = 1;
         float smallest = 0.85f;
         float largest = 1.2f;
-        float turn = 180;  // degrees either way
+        float turn = 180;  // degrees towards the track, at most; 180 is any way
+        bool shadows = true;
     };
 
     /// Adds the terrain to `mesh`, which it goes on filling.

@@ -1,11 +1,13 @@
 #include "content/models/scenery/Terrain.h"
 
+#include "content/track/TrackMeasures.h"
+#include "engine/math/Random.h"
 #include "engine/math/Spline.h"
 
 namespace scenery {
 
 MeshBuilder BothSides(const MeshBuilder& part) {
-    return MeshBuilder(part).Append(part, kMirrored);
+    return MeshBuilder().Append(part).Append(part, kMirrored);
 }
 
 MeshBuilder Sweep(const std::vector<Vec2>& section, float length, float step, const std::vector<Color>& colors) {
@@ -30,6 +32,18 @@ MeshBuilder Row(const MeshBuilder& part, float length, float step) {
     return row;
 }
 
+MeshBuilder Streaks(int count, float length, Color color) {
+    constexpr float kLift = 0.012f;
+    RandomStream random(count);
+    MeshBuilder streaks;
+    for (int i = 0; i < count * length / track::kSliceLength; ++i) {
+        const Vec3 along(random.Range(-0.1f, 0.1f), 0, random.Range(0.5f, 1)), across(random.Range(0.03f, 0.07f), 0, 0);
+        const Vec3 center(random.Range(-0.9f, 0.9f) * track::kHalfWidth, kLift, random.Range(1, length - 1));
+        streaks.Quad(center - along, center - across, center + along, center + across, color);
+    }
+    return streaks;
+}
+
 Vec3 Sagging(Vec3 from, Vec3 to, float sag, float share) {
     return Lerp(from, to, share) + kDown * (sag * 4 * share * (1 - share));
 }
@@ -45,6 +59,10 @@ MeshBuilder Island(Color top, Color rim, Color upperRock, Color lowerRock) {
     });
     island.Roughen(0.13f);
     return island.Warp([](Vec3 point) { return Vec3(point.x, point.y > -0.14f ? 0 : point.y, point.z); });
+}
+
+Placement OnIsland(float x, float z, float scale, float yaw) {
+    return {{x, 0, z}, {0, yaw, 0}, Vec3(scale)};
 }
 
 MeshBuilder Path(const std::vector<Vec2>& points, float width, Color color, Color otherColor) {

@@ -21,11 +21,15 @@ MeshBuilder Sweep(const std::vector<Vec2>& section, float length, float step, co
 MeshBuilder Band(float left, float right, float height, float length, float step, const std::vector<Color>& colors);
 /// Copies of a part every `step` metres along z, the first half a step in.
 MeshBuilder Row(const MeshBuilder& part, float length, float step);
+/// Thin slivers strewn along the riding surface, which show the speed: tracks in snow, ripples in sand.
+MeshBuilder Streaks(int count, float length, Color color);
 /// A smooth line that sags between two points; `share` runs from 0 to 1.
 Vec3 Sagging(Vec3 from, Vec3 to, float sag, float share);
 
 /// A menu's floating island, 6 m across, with its level top at y = 0 and its tip 2.3 m below.
 MeshBuilder Island(Color top, Color rim, Color upperRock, Color lowerRock);
+/// Where a model stands on an island.
+Placement OnIsland(float x, float z, float scale = 1, float yaw = 0);
 /// A level ribbon just above y = 0 along a curve through (x, z) points: a path, a brook.
 MeshBuilder Path(const std::vector<Vec2>& points, float width, Color color, Color otherColor);
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Random.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace seoul {
+
+inline constexpr Color kGranite = Rgb(0xD5C9CF);
+
+/// Granite under two painted roofs, 19 m wide, with the track running through it.
+MeshBuilder PalaceGate();
+/// A tiled house behind its garden wall, 7 m wide.
+MeshBuilder Hanok();
+/// 6 m square.
+MeshBuilder GlassTower(float height, RandomStream& random, float storey = 2);
+/// Three storeys with an awning and signs, 5 m square.
+MeshBuilder Shop(RandomStream& random);
+/// The city's name in neon on a mast, 7 m tall.
+MeshBuilder NameSign(Color neon);
+/// Its arm reaches towards -x.
+MeshBuilder StreetLamp();
+MeshBuilder Ginkgo(int seed = 0);
+MeshBuilder Bus(Color paint);
+/// Lanterns strung between two masts, 6 m to either side of the track.
+MeshBuilder FestivalLights();
+/// The tower on its wooded hill, 10 m tall in all.
+MeshBuilder HillTower();
+
+}  // namespace seoul
