@@ -84,14 +84,14 @@ void ParticleSystem::Start() {
     roundTime = 0;
     owed = 0;
     lastPosition = Object().DrawPosition();
-    cold = prewarm;
+    cold = true;
 }
 
 void ParticleSystem::Advance(float seconds) {
     Mat4 emitter = Object().DrawMatrix();
     const Vec3 position = emitter[3];
     if (Distance(position, lastPosition) > kLongestStep) lastPosition = position;
-    for (int i = 0; cold && i < rate * lifetime.max; ++i) Spawn(emitter, i / rate);
+    for (int i = 0; cold && prewarm && i < rate * lifetime.max; ++i) Spawn(emitter, i / rate);
     cold = false;
 
     const float round = std::max(duration, kShortestRound), until = roundTime + seconds;

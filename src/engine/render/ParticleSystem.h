@@ -118,7 +118,7 @@ private:
     Transient<std::weak_ptr<Material>> ownCopy;
     RandomStream random{0};
     Phase phase = Phase::Stopped;
-    bool cold = false;  // still to be prewarmed
+    bool cold = false;  // started, and not yet advanced
     float roundTime = 0;
     float owed = 0;  // the fraction of a particle that `rate` has not sent yet
     Vec3 lastPosition = kZero;
