@@ -17,7 +17,6 @@ namespace {
 void AddDistance(SceneObject& root, InGameUICanvasComp& hud) {
     Slider& bar = AddBar(root, "Distance Bar", Top(0, 88, 300, 10),
                          {.color = kWhite, .track = kInk.WithAlpha(0.3f), .knob = 22});
-    AddPanel(bar.handle->Object(), "Dot", Whole(4), {.color = kCoral, .radius = kRound});
     AddIcon(bar.Object(), "Finish", Right(-18, 7, 30, 30), "flag_glyph");
     hud.DistanceSlider = bar;
     hud.score = AddHeadline(root, "Distance", Top(0, 116, 240, 30),
