@@ -14,13 +14,16 @@ SceneObject& AddLessonCard(SceneObject& cards, const char* name, const char* tit
     const Dialog dialog = AddDialog(cards, name, {.size = {460, 480}, .y = 30, .titleKey = titleKey, .dim = 0.45f});
     Hidden(dialog.root);
     AddLabel(dialog.card, "Text", Top(0, 300, 404, 116), {.key = textKey, .size = 24, .wrap = true});
-    return AddPanel(dialog.card, "Stage", Top(0, 146, 404, 172), {.color = Rgb(0xBFDDFF), .radius = 20, .bottomColor = kRow}).Object();
+    return AddPanel(dialog.card, "Stage", Top(0, 146, 404, 172),
+                    {.color = Rgb(0xBFDDFF), .radius = 20, .bottomColor = kRow})
+        .Object();
 }
 
 /// A card without a button, which leaves the ride in view. Returns its root.
 SceneObject& AddLessonBanner(SceneObject& cards, const char* name, const char* titleKey, const char* textKey) {
     SceneObject& root = Hidden(AddRect(cards, name));
-    SceneObject& card = PopIn(AddPanel(root, "Card", Top(0, 260, 460, 140), {.color = kWhite, .radius = 28, .lip = 7}).Object());
+    SceneObject& card =
+        PopIn(AddPanel(root, "Card", Top(0, 260, 460, 140), {.color = kWhite, .radius = 28, .lip = 7}).Object());
     AddRibbon(card, "Ribbon", Top(0, 0, 330, 60), titleKey);
     AddLabel(card, "Text", Inset(24, 42, 24, 10), {.key = textKey, .size = 24, .wrap = true});
     return root;
@@ -28,21 +31,24 @@ SceneObject& AddLessonBanner(SceneObject& cards, const char* name, const char* t
 
 SceneObject& AddBlock(SceneObject& stage, float x, float y, Color color) {
     SceneObject& block = AddPanel(stage, "Block", Mid(x, y, 62, 58), {.color = color, .radius = 14, .lip = 6}).Object();
-    AddPanel(block, "Mark", Mid(0, 0, 26, 26), {.color = kWhite.WithAlpha(0.85f), .radius = color == kCoral ? kRound : 3})
+    AddPanel(block, "Mark", Mid(0, 0, 26, 26),
+             {.color = kWhite.WithAlpha(0.85f), .radius = color == kCoral ? kRound : 3})
         .Object()
         .SetLocalEuler({0, 0, 45});
     return block;
 }
 
 SceneObject& AddRiderToken(SceneObject& stage, float x, float y, Color color) {
-    SceneObject& token = AddPanel(stage, "Rider", Mid(x, y, 72, 72), {.color = color, .radius = kRound, .lip = 4}).Object();
+    SceneObject& token =
+        AddPanel(stage, "Rider", Mid(x, y, 72, 72), {.color = color, .radius = kRound, .lip = 4}).Object();
     AddPanel(token, "Face", Whole(8), {.color = kWhite, .radius = kRound});
     AddIcon(token, "Icon", Whole(13), "riders");
     return token;
 }
 
 /// A coral rider runs into a block over and over, and his health goes from the one share to the other.
-Animator& AddHealthLesson(SceneObject& stage, Color blockColor, float healthBefore, float healthAfter, const char* trigger) {
+Animator& AddHealthLesson(SceneObject& stage, Color blockColor, float healthBefore, float healthAfter,
+                          const char* trigger) {
     Slider& health = AddBar(stage, "Health", Top(14, 34, 240, 22), {.color = kCoral, .track = kWhite});
     health.SetValue(healthBefore);
     AddIcon(health.Object(), "Heart", Left(-8, 0, 42, 42), "heart");
@@ -64,8 +70,9 @@ Animator& AddHealthLesson(SceneObject& stage, Color blockColor, float healthBefo
 
 void AddWelcome(SceneObject& cards, TutorialManager& tutorial) {
     SceneObject& stage = AddLessonCard(cards, "Welcome", "t001", "t009");
-    Bob(AddIcon(stage, "Logo", Mid(0, 0, 360, 134), "./logo").Object());
-    tutorial.TrainingGoButton = AddButton(*stage.Parent(), "Go Btn", Bottom(0, 70, 280, 70), {.key = "tutorial.go", .icon = "play"});
+    Bob(AddIcon(stage, "Logo", Mid(0, 0, 360, 134), "logo").Object());
+    tutorial.TrainingGoButton =
+        AddButton(*stage.Parent(), "Go Btn", Bottom(0, 70, 280, 70), {.key = "tutorial.go", .icon = "play"});
 }
 
 void AddSteering(SceneObject& cards, TutorialManager& tutorial) {
@@ -112,7 +119,8 @@ void AddLanding(SceneObject& cards) {
 
 void AddFever(SceneObject& cards) {
     SceneObject& root = AddLessonBanner(cards, "Fever", "t007", "tutorial.fever_hint");
-    Pulse(AddHeadline(root, "Cheer", Mid(0, 60, 480, 70), {.key = "t015", .size = 52, .outlineColor = kCoral}).Object());
+    Pulse(
+        AddHeadline(root, "Cheer", Mid(0, 60, 480, 70), {.key = "t015", .size = 52, .outlineColor = kCoral}).Object());
     Bob(AddIcon(root, "Pointer", BottomRight(78, 220, 76, 76), "arrow_down", kSun).Object(), {0, 16}, 0.7f);
 }
 
@@ -120,7 +128,8 @@ void AddComplete(SceneObject& cards, TutorialManager& tutorial) {
     SceneObject& stage = AddLessonCard(cards, "Complete", "t008", "t016");
     AddRays(stage, Mid(0, 0, 230, 230), kSun);
     Rock(AddIcon(stage, "Trophy", Mid(0, 0, 124, 124), "trophy").Object());
-    tutorial.TutorialFinishButton = AddButton(*stage.Parent(), "Finish Btn", Bottom(0, 70, 280, 70), {.key = "tutorial.go", .icon = "play"});
+    tutorial.TutorialFinishButton =
+        AddButton(*stage.Parent(), "Finish Btn", Bottom(0, 70, 280, 70), {.key = "tutorial.go", .icon = "play"});
 }
 
 }  // namespace
@@ -129,9 +138,11 @@ void AddLessonCards(SceneObject& cards, TutorialManager& tutorial) {
     AddWelcome(cards, tutorial);
     AddSteering(cards, tutorial);
     AddCoins(cards);
-    tutorial.reduceHealthAni = AddHealthLesson(AddLessonCard(cards, "Wrong Blocks", "t004", "t012"), kTeal, 0.9f, 0.35f, "reduceHealth");
+    tutorial.reduceHealthAni =
+        AddHealthLesson(AddLessonCard(cards, "Wrong Blocks", "t004", "t012"), kTeal, 0.9f, 0.35f, "reduceHealth");
     AddPaint(cards);
-    tutorial.addhealthAni = AddHealthLesson(AddLessonCard(cards, "Own Blocks", "t006", "t042"), kCoral, 0.4f, 0.85f, "addHealth");
+    tutorial.addhealthAni =
+        AddHealthLesson(AddLessonCard(cards, "Own Blocks", "t006", "t042"), kCoral, 0.4f, 0.85f, "addHealth");
     AddLanding(cards);
     AddFever(cards);
     AddComplete(cards, tutorial);
