@@ -5,6 +5,7 @@
 #include "content/models/riders/Rider.h"
 #include "content/widgets/WidgetSetup.h"
 #include "content/workshop/RiderShowrooms.h"
+#include "content/start/StartScenes.h"
 #include "engine/scene/Scene.h"
 
 void RegisterContent() {
@@ -12,10 +13,12 @@ void RegisterContent() {
     // Each topic registers its own scenes and templates.
     RegisterBoards();
     RegisterMenuRiders();
+    RegisterStartScenes();
     RegisterRiderShowrooms();
 }
 
 void AddLaunchObjects(Scene& scene) {
     // Each of these keeps itself across loads.
     AddCoreServices(scene);
+    AddDataServices(scene);
 }

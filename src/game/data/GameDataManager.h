@@ -43,7 +43,8 @@ public:
     static constexpr const char* kWheelIdleText = "幸运转盘";
 
     GameVersion gameVersion = GameVersion::LocalData;
-    std::shared_ptr<const EditorBoardSprteAssets> BoardSprteAssets;
+    /// Set at launch, so that a manager has the icons whichever scene creates it.
+    static inline std::shared_ptr<const EditorBoardSprteAssets> BoardSprteAssets;
     std::vector<std::shared_ptr<ChapterLevel>> chapterLevels;
     // Each ordered by `id`.
     std::vector<MissionQuestsurface> MissionQuestsurfaceArray;

@@ -15,8 +15,7 @@ constexpr int kFirstRewardPosition = 20;
 constexpr int kRewardingChapters = 7;
 
 Sprite FindIcon(std::vector<BoardSprite> EditorBoardSprteAssets::*list, const std::string& name) {
-    using Kestrow::GameDataManager;
-    const auto assets = GameDataManager::IsExist() ? GameDataManager::Instance().BoardSprteAssets : nullptr;
+    const auto& assets = Kestrow::GameDataManager::BoardSprteAssets;
     if (!assets) {
         Log::Error("the BoardSprteAssets is Null");
         return {};
