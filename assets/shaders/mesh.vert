@@ -40,7 +40,7 @@ void main() {
     vec4 surface = vertexColor * instanceColor * TINT;
     vec3 rgb = surface.rgb * (mat3(FACING_X, FACING_Y, FACING_Z) * (normal * normal));
 
-    float sunlit = clamp(dot(normal, toSun.xyz) * 0.8 + 0.4, 0.0, 1.0);
+    float sunlit = clamp(dot(normal, toSun.xyz) * 0.82 + 0.45, 0.0, 1.0);
     rgb *= mix(mix(shade.rgb, sun.rgb, sunlit), vec3(1.0), max(normalAndGlow.w, UNLIT));
     float grazing = 1.0 - abs(dot(normal, forward.xyz));
     rgb = mix(rgb, RIM.rgb, grazing * grazing * RIM.a);

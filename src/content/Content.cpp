@@ -4,6 +4,7 @@
 #include "content/models/boards/Boards.h"
 #include "content/models/riders/Rider.h"
 #include "content/widgets/WidgetSetup.h"
+#include "content/workshop/EngineShowroom.h"
 #include "content/workshop/RiderShowrooms.h"
 #include "content/start/StartScenes.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterMenuRiders();
     RegisterStartScenes();
     RegisterRiderShowrooms();
+    RegisterEngineShowroom();
 }
 
 void AddLaunchObjects(Scene& scene) {

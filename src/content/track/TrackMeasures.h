@@ -13,6 +13,8 @@ inline constexpr float kOuterHalfWidth = 5.2f;
 /// Ground and scenery are cut into slices of this length, so that what is out of sight is not drawn.
 inline constexpr float kSliceLength = 20;
 inline constexpr int kColorCount = 4;
+/// The material slot of scenery that spans the track.
+inline constexpr int kOverheadSlot = 2;
 
 /// The middle of a lane; they count from 0 at the left.
 constexpr float LaneX(float lane) {

@@ -6,7 +6,7 @@
 
 /// A surface's colour is multiplied by a blend of the two colours, by how far it faces the sun.
 struct Light {
-    Vec3 toSun{0.45f, 0.75f, -0.5f};
+    Vec3 toSun{0.4f, 0.72f, -0.57f};
     Color sun{1.03f, 1.015f, 1.0f};
     Color shade{0.62f, 0.67f, 0.92f};
 };

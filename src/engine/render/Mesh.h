@@ -23,6 +23,7 @@ public:
         int slot;
         int firstIndex;
         int indexCount;
+        Bounds bounds;
     };
 
     std::vector<Vertex> vertices;

@@ -17,6 +17,15 @@ Color ColorOf(const Mesh::Vertex& vertex) {
     return {vertex.color[0] / 255.0f, vertex.color[1] / 255.0f, vertex.color[2] / 255.0f, vertex.color[3] / 255.0f};
 }
 
+Bounds BoundsOf(std::span<const Mesh::Vertex> vertices) {
+    Vec3 min = vertices.front().position, max = min;
+    for (const Mesh::Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return Bounds::Between(min, max);
+}
+
 }  // namespace
 
 Vec3 MeshBuilder::Face::Normal() const {
@@ -136,6 +145,7 @@ MeshPtr MeshBuilder::Build() const {
 
     for (int built = 0; built < slots; ++built) {
         const int firstIndex = static_cast<int>(mesh->indices.size());
+        const size_t firstVertex = mesh->vertices.size();
         for (const Face& face : faces) {
             const Vec3 normal = face.slot == built ? face.Normal() : kZero;
             if (normal == kZero) continue;
@@ -146,15 +156,11 @@ MeshPtr MeshBuilder::Build() const {
             }
         }
         const int indexCount = static_cast<int>(mesh->indices.size()) - firstIndex;
-        if (indexCount > 0) mesh->parts.push_back({built, firstIndex, indexCount});
+        if (indexCount == 0) continue;
+        const Bounds bounds = BoundsOf(std::span(mesh->vertices).subspan(firstVertex));
+        mesh->bounds = mesh->parts.empty() ? bounds : mesh->bounds.Joined(bounds);
+        mesh->parts.push_back({built, firstIndex, indexCount, bounds});
     }
-
-    Vec3 min = mesh->vertices.empty() ? kZero : mesh->vertices.front().position, max = min;
-    for (const Mesh::Vertex& vertex : mesh->vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-    }
-    mesh->bounds = Bounds::Between(min, max);
     return mesh;
 }
 

@@ -14,7 +14,7 @@ constexpr Color kPiste = Rgb(0xE7F0FF);
 
 void AddGround(MeshBuilder& mesh, float length) {
     mesh.Append(Band(-kOuterHalfWidth, kOuterHalfWidth, 0, length, 2.5f, {kSnow, kSnow, kPiste, kPiste}));
-    mesh.Append(Streaks(36, length, Rgb(0xD8E4FA)));
+    mesh.Append(Streaks(36, length, Rgb(0xDCE8FD)));
     const std::vector<Vec2> kerb{{kHalfWidth, 0},
                                  {kHalfWidth + 0.06f, 0.24f},
                                  {kHalfWidth + 0.27f, 0.36f},

@@ -57,7 +57,7 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                .shadow = Rgb(0x52A37C)});
     MeshBuilder wall =
         Sweep({{kOuterHalfWidth, 0.5f}, {kOuterHalfWidth + 0.4f, kValley}}, kSliceLength, 4, {kDarkStone, kStone});
-    plot.Span(BothSides(wall.Append(LanternPost(), {{kOuterHalfWidth + 0.15f, -0.3f, 2}})), 0, kOuterHalfWidth);
+    mesh.Append(BothSides(wall.Append(LanternPost(), {{kOuterHalfWidth + 0.15f, -0.3f, 2}})));
     AddSight(plot, variant);
     plot.Scatter(Karst(3.2f, 15, variant),
                  {.count = 3, .nearest = 15, .farthest = 32, .radius = 3.4f, .smallest = 0.7f, .largest = 1.3f});

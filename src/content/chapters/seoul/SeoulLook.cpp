@@ -11,7 +11,7 @@ using namespace track;
 namespace {
 
 constexpr Color kAsphalt = Rgb(0x565B94), kMarking = Rgb(0xB4B4E0), kPavement = Rgb(0x9690C0);
-constexpr std::array kBlocks{Rgb(0xFF4F9A), Rgb(0xFFDD3C), Rgb(0x2FE0E8), Rgb(0x9B5CFF)};
+constexpr std::array kBlocks{Rgb(0xFF4F9A), Rgb(0xFFDD3C), Rgb(0x2FE0E8), Rgb(0xA873FF)};
 
 void AddGround(MeshBuilder& mesh, float length) {
     mesh.Append(Band(-kHalfWidth, kHalfWidth, 0, length, 2.5f, {kAsphalt, kAsphalt, Rgb(0x5B609B), Rgb(0x5B609B)}));
@@ -31,7 +31,7 @@ void AddGround(MeshBuilder& mesh, float length) {
 void AddSight(Plot& plot, int variant) {
     // clang-format off
     switch (variant) {
-        case 0: plot.Span(MeshBuilder(), 10, 16, 4);
+        case 0: plot.Reserve(16, 10, 4);
                 return plot.Span(PalaceGate(), 10, 8, 3);
         case 1: case 6: plot.Span(FestivalLights(), 4, 6, 0.3f);
                 return plot.Span(FestivalLights(), 14, 6, 0.3f);
@@ -49,7 +49,8 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                .color = kPavement,
                .otherColor = Rgb(0x8F89BC),
                .shadow = Rgb(0x7772AB)});
-    plot.Span(BothSides(MeshBuilder().Append(StreetLamp(), {{6.1f, 0, 0}})), 1, 6.1f, 0.5f);
+    mesh.Append(BothSides(MeshBuilder().Append(StreetLamp(), {{6.1f, 0, 1}})));
+    plot.Reserve(6.1f, 1, 0.5f);
     AddSight(plot, variant);
     for (int i = 0; i < 2; ++i) {
         plot.Scatter(Shop(random),
@@ -74,7 +75,7 @@ void AddCity(SceneObject& holder) {
         return Peak(75, random.Range(36, 52), Rgb(0x6F5CBB), Rgb(0x6F5CBB), index);
     });
     AddSkyline(holder, hills, 0.45f, 24);
-    AddSkyline(holder, MeshBuilder().Append(HillTower(), OnHorizon(7, 225, 8, 6)), 0.12f, 20);
+    AddSkyline(holder, MeshBuilder().Append(HillTower(), OnHorizon(6, 225, 6, 5.1f)), 0.12f, 20);
     AddSkyline(holder, MeshBuilder().Append(SkyDisc(8, Rgb(0xFFF3CF), Rgb(0xB58BD8)), OnHorizon(-10, 320, 70)), 0, 0);
 }
 

@@ -41,8 +41,12 @@ void Plot::PlaceBeside(const MeshBuilder& model, Spot spot) {
 }
 
 void Plot::Span(const MeshBuilder& model, float z, float halfWidth, float footRadius) {
-    mesh.Append(model, {{0, 0, z}});
-    for (float x : {-halfWidth, halfWidth}) taken.push_back({x, z, footRadius});
+    mesh.Slot(track::kOverheadSlot).Append(model, {{0, 0, z}}).Slot(0);
+    Reserve(halfWidth, z, footRadius);
+}
+
+void Plot::Reserve(float halfWidth, float z, float radius) {
+    for (float x : {-halfWidth, halfWidth}) taken.push_back({x, z, radius});
 }
 
 void Plot::Scatter(const MeshBuilder& model, const Scattering& how) {
