@@ -3,6 +3,9 @@
 class Scene;
 class SceneObject;
 
+/// The drag, in screen units, that reads as one unit of the horizontal axis.
+inline constexpr float kSteeringSpan = 380;
+
 /// Binds the keys to the named actions.
 void BindKeys();
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "game/data/records/BoardData.h"
+#include "game/data/records/CharacterData.h"
 #include "game/player/GroundSensor.h"
 #include "game/player/HeadText.h"
 #include "game/player/PlayableCharacter.h"
@@ -19,8 +21,7 @@ class HealthBarComponent;
 class ParticleSystem;
 class PlayerEffectComp;
 class SphereCollider;
-struct BoardData;
-struct CharacterData;
+struct RayHit;
 
 namespace Kestrow {
 class DataManagerBase;
@@ -105,6 +106,8 @@ public:
         return states->TopIs<States...>();
     }
     bool isGround() const { return grounded; }
+    /// The ground within `length` along his own down axis, else straight below him.
+    RayHit FindGround(float length) const;
     /// Game time.
     float LastChangeDirectionTime() const { return lastChangeDirectionTime; }
     float MinXPosition() const { return minXPosition; }
@@ -116,6 +119,14 @@ public:
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
     SceneObject& BodyPivot() const;
+    /// The whole part of the rider's ability.
+    int RiderAbility(CharacterData::AbilityType type) const { return static_cast<int>(characterData->GetAbility(type)); }
+    /// 0 unless it is the ability of his board.
+    float BoardAbility(BoardData::BoardAbilityType type) const;
+
+    /// Brings him back between these values of x, and slows him so that the coming step does not carry him out.
+    void KeepBetween(float left, float right);
+    void KeepInLane() { KeepBetween(minXPosition, maxXPosition); }
 
     void OnCreate() override;
     void OnFrame() override;
@@ -144,21 +155,22 @@ public:
     void ShowCoinText(int coin, bool isCoin) { headText.ShowAmount(coin, isCoin); }
 
     // Animations.
-    void OnFlyAnimation();
-    void OnRocketAnimation();
-    void OnFlyCenterAnimation();
-    void OnRunAnimation();
+    void OnFlyAnimation() { Animate("Fly"); }
+    void OnRocketAnimation() { Animate("Rocket"); }
+    void OnFlyCenterAnimation() { Animate("Fly In Center"); }
+    void OnRunAnimation() { Animate("Run"); }
     void OnJumpAnimation();
     /// Another jump pose, once the present one has played out.
     void OnJumpAnimationCheckAndNextPlay();
-    void OnLineRunAnimation();
-    void OnAcrobaticLeftAnimation();
-    void OnAcrobaticRightAnimation();
-    void OnAcrobaticUpAnimation();
-    void OnAcrobaticDownAnimation();
-    void PlayDancing();
+    void OnLineRunAnimation() { Animate("LineRun"); }
+    void OnAcrobaticLeftAnimation() { Animate("Acrobatic Left"); }
+    void OnAcrobaticRightAnimation() { Animate("Acrobatic Right"); }
+    void OnAcrobaticUpAnimation() { Animate("Acrobatic Up"); }
+    void OnAcrobaticDownAnimation() { Animate("Acrobatic Down"); }
+    void PlayDancing() { Trigger("UI Dancing"); }
     void OnOppsLandingAnimation();
     void OnHittedByColorObstacle(bool isSameColor);
+    void ShakeCamera();
 
     // Input.
     void FeverButtonDown() override;
@@ -189,12 +201,11 @@ private:
     void FindParts();
     void ReportDistance();
     void EndFinishedState();
-    void KeepInLane();
     void CrossFinishLine();
     void ShowDebugVelocity();
-    void StartLife();
-    void EndLife();
     void StepDeadBody();
+    void Trigger(std::string_view trigger);
+    /// The same, unless he is dead.
     void Animate(std::string_view trigger);
     /// Hands an input event to the top state of a living hero.
     void Forward(void (PlayerState::*hook)());
@@ -206,6 +217,7 @@ private:
     TunnellingGuard tunnellingGuard;
     HeadText headText;
     Ref<Label> velocityLabel;
+    std::string lastTrigger;  // of his animator
     float minXPosition = -3.8f;
     float maxXPosition = 3.8f;
     float lineRunEnterInterval = 0.1f;

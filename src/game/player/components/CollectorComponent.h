@@ -35,6 +35,8 @@ public:
 private:
     bool Reaches(const ItemComponent& item, const Collider& itemCollider) const;
     void CollectCoin(ItemType type);
+    void CollectMagnet();
+    void CollectHeart();
     void CollectPaint(int colorId);
     void CollectGlider();
     void CollectArtifact();

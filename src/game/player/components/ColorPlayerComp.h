@@ -46,9 +46,10 @@ public:
     void PulseMaxLevel();
 
     void OnCreate() override;
+    void OnStart() override;
 
 private:
-    void CollectMaxLevelDecorations();
+    void CollectMaxLevelDecorations(const SceneObject& object);
     void AddDebugSphere();
     void BreakInFever(const ColorSet& obsColor);
     void BreakOwnColor(const ColorSet& obsColor);

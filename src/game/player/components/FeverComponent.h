@@ -49,6 +49,7 @@ private:
 
     static inline FeverType currentFeverStatus = FeverType::NONE;
 
+    bool wasFull = false;
     Ref<ColorPlayerComp> cpc;
     Ref<SnowBoardPlayer> player;
 };

@@ -40,10 +40,12 @@ public:
     void OnFrame() override;
 
 private:
+    enum class Change { Reset, Heal, Hit, Drain };
+
     void FillUp();
     void Drain();
     void DrawOwnBar();
-    void Redraw(bool isIncrease, bool isInitialize, bool isDrain) const;
+    void Redraw(Change change) const;
 
     Ref<SnowBoardPlayer> player;
     float currentHealth = 0;

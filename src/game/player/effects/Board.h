@@ -24,6 +24,3 @@ public:
     /// For showing the board by itself.
     void ParticleOff();
 };
-
-/// Swaps the materials of a mesh or a trail for the theme's run-time copies.
-void UseRuntimeMaterials(Drawable& renderer);

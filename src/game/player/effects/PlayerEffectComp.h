@@ -29,6 +29,7 @@ public:
     Ref<ParticleSystem> Min360BoxParticle;
     Ref<ParticleSystem> LineRunParticle;
     Ref<ParticleSystem> FlipParticle;
+    Ref<ParticleSystem> LandingParticle;
 
     void ChangeEffect(Color inColor);
     void ChangeBoardDustColor(Color color);
@@ -45,6 +46,7 @@ public:
     void JewelEffect();
     void GetArtifact();
     void GetAdBox(AdBox::AdBoxType type);
+    void LandingEffect();
     void BoardDust(bool isJump);
 
     void OnCreate() override;

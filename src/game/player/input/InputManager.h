@@ -1,13 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/input/Input.h"
 #include "game/core/singleton/Singleton.h"
+#include "game/player/PlayableCharacter.h"
 
 namespace Carrowen::Pathwright {
-
-class PlayableCharacter;
 
 /// Turns the named actions into calls on the run's characters, and runs the photo mode.
 class InputManager : public Singleton<InputManager> {
@@ -31,29 +28,29 @@ public:
     void GotoNormalState();
 
     void OnFrame() override;
-    void OnPhysicsStep() override { HandleKeyboard(); }
+    void OnPhysicsStep() override;
 
     void PauseButtonDown();
     virtual void PauseButtonUp() {}
     virtual void PauseButtonPressed() {}
-    virtual void FeverButtonDown();
-    virtual void MainActionButtonDown();
-    virtual void MainActionButtonUp();
-    virtual void MainActionButtonPressed();
-    virtual void LeftButtonDown();
-    virtual void LeftButtonUp();
-    virtual void LeftButtonPressed();
-    virtual void RightButtonDown();
-    virtual void RightButtonUp();
-    virtual void RightButtonPressed();
-    virtual void DownButtonDown();
-    virtual void DownButtonUp();
-    virtual void DownButtonPressed();
-    virtual void UpButtonDown();
-    virtual void UpButtonUp();
-    virtual void UpButtonPressed();
-    virtual void OnTouchStart();
-    virtual void OnTouchEnd();
+    virtual void FeverButtonDown() { Broadcast(&PlayableCharacter::FeverButtonDown); }
+    virtual void MainActionButtonDown() { Broadcast(&PlayableCharacter::MainActionStart); }
+    virtual void MainActionButtonUp() { Broadcast(&PlayableCharacter::MainActionEnd); }
+    virtual void MainActionButtonPressed() { Broadcast(&PlayableCharacter::MainActionOngoing); }
+    virtual void LeftButtonDown() { Broadcast(&PlayableCharacter::LeftStart); }
+    virtual void LeftButtonUp() { Broadcast(&PlayableCharacter::LeftEnd); }
+    virtual void LeftButtonPressed() { Broadcast(&PlayableCharacter::LeftOngoing); }
+    virtual void RightButtonDown() { Broadcast(&PlayableCharacter::RightStart); }
+    virtual void RightButtonUp() { Broadcast(&PlayableCharacter::RightEnd); }
+    virtual void RightButtonPressed() { Broadcast(&PlayableCharacter::RightOngoing); }
+    virtual void DownButtonDown() { Broadcast(&PlayableCharacter::DownStart); }
+    virtual void DownButtonUp() { Broadcast(&PlayableCharacter::DownEnd); }
+    virtual void DownButtonPressed() { Broadcast(&PlayableCharacter::DownOngoing); }
+    virtual void UpButtonDown() { Broadcast(&PlayableCharacter::UpStart); }
+    virtual void UpButtonUp() { Broadcast(&PlayableCharacter::UpEnd); }
+    virtual void UpButtonPressed() { Broadcast(&PlayableCharacter::UpOngoing); }
+    virtual void OnTouchStart() { Broadcast(&PlayableCharacter::OnTouchStart); }
+    virtual void OnTouchEnd() { Broadcast(&PlayableCharacter::OnTouchEnd); }
 
 protected:
     /// Passes on what is held.
@@ -62,9 +59,11 @@ protected:
 private:
     static void Broadcast(void (PlayableCharacter::*operation)());
     void UpdateActionState();
+    void ReadAxes();
     void ReadSwipes();
     void ReadDirections();
     void OrbitCamera();
+    void ReadFever();
     void ReadCameraPause();
     void ReadDevelopmentActions();
     void ToggleTestMap();

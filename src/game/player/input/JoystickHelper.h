@@ -10,9 +10,13 @@ namespace Assets::Tolvane::Scripts::Vek {
 class JoystickHelper : public Component {
 public:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnPhysicsStep() override { Report(); }
+    void OnFrame() override { Report(); }
+    void OnDisable() override;
 
 private:
+    void Report() const;
+
     Ref<TouchPad> touchPad;
 };
 

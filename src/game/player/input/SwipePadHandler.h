@@ -12,6 +12,7 @@ namespace Kestrow {
 /// An overlay that asks for a series of random swipes in slow motion. The photo mode borrows its touch surface.
 class SwipePadHandler : public Singleton<SwipePadHandler> {
 public:
+    static constexpr const char* kLogFilter = "Swipe";
     enum class SwipeState { LEFT, RIGHT, UP, DOWN, ALREADY_INSERTED };
 
     Ref<Image> mine;  // the touch surface

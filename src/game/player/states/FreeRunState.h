@@ -3,6 +3,7 @@
 #include "game/player/states/PlayerState.h"
 
 class AudioSource;
+struct RayHit;
 
 namespace Kestrow::State {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void FollowGround();
+    void SettleOn(const RayHit& ground);
     void ReadSteering();
     float SidewaysSpeed() const;
     void ChangeVelocityByMoveDistance();

@@ -13,6 +13,8 @@ namespace Kestrow::State {
 /// One way in which the hero moves. Only the state on top of his stack gets his physics steps and his input.
 class PlayerState : public Tracked {
 public:
+    static constexpr const char* kLogFilter = "Vosk Debug";
+
     explicit PlayerState(SnowBoardPlayer& player) : player(player) {}
 
     /// For logs and tools.
@@ -55,6 +57,8 @@ protected:
     /// Metres a second that a hero above his target speed loses each second.
     static constexpr float kBraking = 2;
 
+    /// One step of the value that trails the finger's axis, halving its lag every tenth of a second.
+    static float TrailFinger(float trailing, float axis);
     void LogEntry() const;
 
     SnowBoardPlayer& player;

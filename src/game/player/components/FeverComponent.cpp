@@ -1,0 +1,107 @@
+#include "game/player/components/FeverComponent.h"
+
+#include "engine/base/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/routine/Scheduler.h"
+#include "game/core/Names.h"
+#include "game/core/audio/SoundManager.h"
+#include "game/core/physics/RigidbodyInterface.h"
+#include "game/player/SnowBoardPlayer.h"
+#include "game/player/components/ColorPlayerComp.h"
+#include "game/player/states/MinigameState.h"
+#include "game/progression/missions/AchievementEvent.h"
+#include "game/run/flow/LevelManager.h"
+#include "game/ui/hud/FeverUIComponent.h"
+#include "game/ui/tutorial/TutorialManager.h"
+
+using Carrowen::Pathwright::LevelManager;
+
+namespace {
+
+constexpr float kFeverImpulse = 20;  // newton-seconds
+
+void Show(FeverComponent::FeverState state, float fillAmount = 0, float duration = 0) {
+    if (auto* view = Kestrow::UI::FeverUIComponent::Existing()) view->ChangeState(state, fillAmount, duration);
+}
+
+}  // namespace
+
+void FeverComponent::OnCreate() {
+    Singleton::OnCreate();
+    cpc = Object().Require<ColorPlayerComp>();
+    player = Object().Require<SnowBoardPlayer>();
+}
+
+void FeverComponent::OnEnable() {
+    Show(FeverState::ON_NORMAL);
+    currentFeverStatus = FeverType::NONE;
+    currentFeverGaugeAmount = 0;
+    if (!LevelManager::Instance().IsTutorial) cpc->InitColor();
+}
+
+void FeverComponent::OnPhysicsStep() {
+    if (player->isDead) return Show(FeverState::NONE);
+    if (currentFeverStatus == FeverType::NORMAL_FEVER) return;
+
+    currentFeverGaugeAmount += fillGaugeAmountByOneSecond * Time::kStep;
+    const bool full = IsGaugeFull();
+    full ? Show(FeverState::ON_WAITING) : Show(FeverState::ON_NORMAL, currentFeverGaugeAmount);
+    if (!std::exchange(wasFull, full) && full) PlaySound(&SoundManager::FeverFull);
+}
+
+void FeverComponent::ForceToGaugeFull() {
+    currentFeverGaugeAmount = maxFeverGaugeAmount;
+    Show(FeverState::ON_WAITING);
+}
+
+void FeverComponent::StartFever() {
+    if (currentFeverStatus == FeverType::NORMAL_FEVER || !IsGaugeFull()) return;
+    if (player->IsIn<Kestrow::State::MinigameState>()) return;
+    StartRoutine(RunFever(FeverTime, FeverType::NORMAL_FEVER));
+    if (LevelManager::Instance().IsTutorial) TutorialManager::Instance().OnFeverStarted();
+}
+
+void FeverComponent::StartFlyFever(float flyDuration) {
+    StartRoutine(RunFever(flyDuration, FeverType::FLY_FEVER));
+}
+
+void FeverComponent::StartRightOnFever(float durationOveride) {
+    const float duration = durationOveride == 0 ? RightOnFeverTime : durationOveride;
+    Scheduler::Stop(RoutineTags::kFever);
+    Scheduler::Run(*this, RunFever(duration, FeverType::RIGHT_ON_FEVER), {.tag = RoutineTags::kFever});
+}
+
+Routine FeverComponent::RunFever(float duration, FeverType type) {
+    Ignite(duration, type);
+    co_await Seconds(duration);
+    if (type == FeverType::NORMAL_FEVER) currentFeverGaugeAmount = 0;
+    StopFeverModeEffects(AfterFeverBlinkTime);
+    // Blocks still break while he blinks back to his own colour.
+    const float blink = type == FeverType::RIGHT_ON_FEVER ? AfterRightOnFeverBlinkTime : AfterFeverBlinkTime;
+    co_await Seconds(blink);
+    currentFeverStatus = FeverType::NONE;
+}
+
+void FeverComponent::Ignite(float duration, FeverType type) {
+    Scheduler::Stop(Tags::kIncrease);
+    Scheduler::Stop(Tags::kDecrease);
+    currentFeverStatus = type;
+    if (type == FeverType::FLY_FEVER) return Show(FeverState::ON_FEVER, 0, player->flyDuration);
+
+    StartFeverModeEffects(type);
+    if (type != FeverType::NORMAL_FEVER) return;
+    Kestrow::Event::AchievementEvent::Raise(AchievementGameEventType::Fever);
+    player->rigidbodyInterface->AddForce(kForward * kFeverImpulse, ForceMode::Impulse);
+    Show(FeverState::ON_FEVER, 0, duration);
+    PlaySound(&SoundManager::FeverUse);
+}
+
+void FeverComponent::StartFeverModeEffects(FeverType type) {
+    FeverParticle->Play();
+    cpc->SetFeverMode(type, 0);
+}
+
+void FeverComponent::StopFeverModeEffects(float afterFeverblinkTime) {
+    FeverParticle->Stop();
+    cpc->SetFeverMode(FeverType::NONE, afterFeverblinkTime);
+}
