@@ -1,8 +1,11 @@
 #include "content/Content.h"
 
 #include "content/CoreServices.h"
+#include "content/chapters/Chapters.h"
 #include "content/models/boards/Boards.h"
 #include "content/models/riders/Rider.h"
+#include "content/screens/LoadingScreen.h"
+#include "content/track/Track.h"
 #include "content/widgets/WidgetSetup.h"
 #include "content/workshop/EngineShowroom.h"
 #include "content/workshop/RiderShowrooms.h"
@@ -12,6 +15,9 @@
 void RegisterContent() {
     RegisterWidgets();
     // Each topic registers its own scenes and templates.
+    RegisterTrack();
+    RegisterChapters();
+    RegisterLoadingScreen();
     RegisterBoards();
     RegisterMenuRiders();
     RegisterStartScenes();

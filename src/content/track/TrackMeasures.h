@@ -12,6 +12,9 @@ inline constexpr float kHalfWidth = 4.5f;
 inline constexpr float kOuterHalfWidth = 5.2f;
 /// Ground and scenery are cut into slices of this length, so that what is out of sight is not drawn.
 inline constexpr float kSliceLength = 20;
+/// Above the top of a rocket's flight: volumes that must not be missed reach up to here.
+inline constexpr float kSkyHeight = 70;
+inline constexpr float kPitDepth = 9;
 inline constexpr int kColorCount = 4;
 /// The material slot of scenery that spans the track.
 inline constexpr int kOverheadSlot = 2;

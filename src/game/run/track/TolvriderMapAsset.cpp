@@ -13,8 +13,7 @@ std::string_view NameOf(TolvMapDifficulty difficulty) {
 }
 
 int MapSizeOf(const SceneObject& segment) {
-    constexpr int kUnit = 20;  // metres
-    return static_cast<int>(segment.Require<BoxCollider>().size.z) / kUnit;
+    return static_cast<int>(segment.Require<BoxCollider>().size.z) / kMapSizeUnit;
 }
 
 int TolvMapObject::MapSize() const {

@@ -18,7 +18,8 @@ inline constexpr TolvMapDifficulty kTrackDifficulties[]{TolvMapDifficulty::SUPER
                                                         TolvMapDifficulty::HARDCORE};
 
 std::string_view NameOf(TolvMapDifficulty difficulty);
-/// A segment's length in whole units of 20 m, by which decorations are matched to it.
+inline constexpr int kMapSizeUnit = 20;  // metres
+/// A segment's length in whole units, by which decorations are matched to it.
 int MapSizeOf(const SceneObject& segment);
 
 /// One kind of segment.

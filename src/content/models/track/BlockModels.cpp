@@ -1,0 +1,65 @@
+#include "content/models/track/BlockModels.h"
+
+#include "content/Palette.h"
+#include "content/models/track/Outlines.h"
+
+namespace models {
+namespace {
+
+constexpr int kColoredSlot = 0, kPlainSlot = 1;
+constexpr Vec3 kLyingFlat{90, 0, 0};
+
+/// A circle, a triangle, a diamond or a pentagon, which look alike in size.
+std::vector<Vec2> Mark(int colorId, float size) {
+    constexpr int kCorners[]{14, 3, 4, 5};
+    constexpr float kRadius[]{0.88f, 1.15f, 1.08f, 0.98f};
+    std::vector<Vec2> outline = RegularOutline(kCorners[colorId], size * kRadius[colorId]);
+    if (kCorners[colorId] == 3) {
+        for (Vec2& corner : outline) corner.y -= size * 0.22f;
+    }
+    return outline;
+}
+
+}  // namespace
+
+MeshBuilder Block(int colorId) {
+    constexpr float kFace = kBlockSize / 2 + 0.012f;
+    MeshBuilder mesh;
+    mesh.Glow(0.25f).BevelBox(Vec3(kBlockSize), 0.15f, kWhite);
+    mesh.Slot(kPlainSlot).Glow(0.8f).Polygon(Mark(colorId, 0.4f), palette::kSnow, {{0, 0, -kFace}});
+    return mesh;
+}
+
+MeshBuilder PaintCan(int colorId) {
+    constexpr Color kTin = Rgb(0xE3EBFA);
+    MeshBuilder mesh;
+    mesh.Glow(0.25f).Lathe({{0.38f, -0.32f}, {0.44f, 0.3f}}, kWhite, {}, 10).Disc(0.42f, kWhite, {{0, 0.43f, 0}});
+    mesh.Slot(kPlainSlot).Lathe({{0.38f, -0.42f}, {0.4f, -0.32f}}, kTin, {}, 10);
+    mesh.Lathe({{0.46f, 0.3f}, {0.48f, 0.42f}}, kTin, {}, 10);
+    mesh.Torus(0.48f, 0.03f, palette::kInk, {{0, 0.34f, 0}, {35, 0, 0}}, 8, 180);
+    mesh.Glow(0.8f).Polygon(Mark(colorId, 0.2f), palette::kSnow, {{0, 0, -0.44f}});
+    return mesh;
+}
+
+MeshBuilder SpilledPaint(int colorId, float width) {
+    MeshBuilder mesh;
+    mesh.Slot(kColoredSlot).Glow(0.35f);
+    // Overlapping blobs, each at a height of its own so that they do not flicker.
+    const int blobs = static_cast<int>(width / 0.8f);
+    for (int i = 0; i < blobs; ++i) {
+        const float x = Lerp(-1, 1, InverseLerp(0, blobs - 1, i)) * (width / 2 - 0.62f);
+        const float stretch = i % 2 ? 2.9f : 2.2f;
+        mesh.Lathe({{0.68f, 0}, {0.58f, 0.07f + 0.004f * i}}, kWhite,
+                   {{x, 0, i % 3 * 0.25f + 0.6f}, kZero, {1, 1, stretch}}, 10);
+        mesh.Lathe({{0.17f, 0}, {0.12f, 0.06f}}, kWhite, {{x + 0.2f, 0, -1.7f - i % 2 * 0.5f}, kZero, {1, 1, 1.8f}}, 6);
+    }
+    mesh.Limb({0.08f, 1.75f, 0.8f}, {0, 0, 0.8f}, 0.2f, 0.11f, kWhite);
+    mesh.Lathe({{0.15f, 0}, {0.42f, 0.3f}, {0.1f, 0.2f}}, kWhite, {{0, 0.05f, 0.8f}}, 7);
+    mesh.Append(PaintCan(colorId), {{0.52f, 2.05f, 0.8f}, {0, 0, 105}, Vec3(1.15f)});
+    mesh.Slot(kPlainSlot)
+        .Glow(0.8f)
+        .Polygon(Mark(colorId, 0.42f), palette::kSnow, {{0, 0.125f, -0.1f}, kLyingFlat, {1, 1.5f, 1}});
+    return mesh;
+}
+
+}  // namespace models

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/MeshBuilder.h"
+
+/// Things in one of a chapter's four colours, with that colour's mark. Slot 0 takes the colour, and slot 1 is plain.
+namespace models {
+
+inline constexpr float kBlockSize = 1.5f;
+
+/// About its middle.
+MeshBuilder Block(int colorId);
+/// About its middle.
+MeshBuilder PaintCan(int colorId);
+/// A puddle on the ground, and the can that pours it.
+MeshBuilder SpilledPaint(int colorId, float width);
+
+}  // namespace models

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Enters the scene that every scene change goes through.
+void RegisterLoadingScreen();

@@ -1,0 +1,23 @@
+#include "content/track/PieceKind.h"
+
+namespace PieceKinds {
+namespace {
+
+std::map<std::string, PieceKind, std::less<>>& Table() {
+    static std::map<std::string, PieceKind, std::less<>> kinds;
+    return kinds;
+}
+
+}  // namespace
+
+void Register(PieceKind kind) {
+    const std::string name = kind.name;
+    Table()[name] = std::move(kind);
+}
+
+const PieceKind* Find(std::string_view name) {
+    const auto found = Table().find(name);
+    return found == Table().end() ? nullptr : &found->second;
+}
+
+}  // namespace PieceKinds
