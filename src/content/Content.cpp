@@ -6,19 +6,25 @@
 #include "content/models/riders/Rider.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/track/Track.h"
+#include "content/hero/Controls.h"
+#include "content/hero/Hero.h"
+#include "content/models/boards/Boards.h"
+#include "content/models/riders/Rider.h"
+#include "content/start/StartScenes.h"
 #include "content/widgets/WidgetSetup.h"
 #include "content/workshop/EngineShowroom.h"
 #include "content/workshop/RiderShowrooms.h"
-#include "content/start/StartScenes.h"
 #include "engine/scene/Scene.h"
 
 void RegisterContent() {
     RegisterWidgets();
+    BindKeys();
     // Each topic registers its own scenes and templates.
     RegisterTrack();
     RegisterChapters();
     RegisterLoadingScreen();
     RegisterBoards();
+    RegisterHeroes();
     RegisterMenuRiders();
     RegisterStartScenes();
     RegisterRiderShowrooms();

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/WorldLabel.h"
+#include "engine/ui/Label.h"
 #include "game/core/Names.h"
 #include "game/core/physics/RigidbodyInterface.h"
 #include "game/player/SnowBoardPlayer.h"
@@ -86,6 +86,7 @@ void BuildHero(SceneObject& hero, int riderIndex) {
 
 void RegisterHeroes() {
     for (int index = 0; index < kRiderCount; ++index) {
-        Templates::Register(Format("Characters/Rider{0}", index), [index](SceneObject& hero) { BuildHero(hero, index); });
+        Templates::Register(Format("Characters/Rider{0}", index),
+                            [index](SceneObject& hero) { BuildHero(hero, index); });
     }
 }

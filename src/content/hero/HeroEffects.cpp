@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/hero/Hero.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
