@@ -2,6 +2,7 @@
 
 #include "content/models/track/GateModels.h"
 #include "content/track/PieceKind.h"
+#include "content/widgets/Labels.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Names.h"
 #include "game/run/events/TrackMarkers.h"
@@ -44,4 +45,10 @@ void RegisterGates() {
 void BuildBestMarker(SceneObject& marker, TrackKit& kit) {
     kit.AddModel(marker.AddChild("Model", {kDown * 2.0f}), "best",
                  [](MeshBuilder& mesh) { mesh = models::RecordLine(track::kOuterHalfWidth); });
+    auto& caption = marker.AddChild("Caption", {kUp * 2.2f}).Add<WorldLabel>();
+    caption.fontSize = 44;
+    caption.color = kWhite;
+    caption.outlineWidth = 4;
+    caption.outlineColor = palette::kInk;
+    widgets::Localize(caption, "record.best");
 }
