@@ -1,0 +1,17 @@
+# Fails where a layer includes one above it, or a library's header leaves the engine. Run with -DSOURCE=<src> -P.
+set(libraries "<(SDL|GLES|bt|Bullet|LinearMath|box2d|sqlite3|spdlog|ft2build)")
+set(forbidden_engine "\"(device|game|content|app)/")
+set(forbidden_device "\"(game|content|app)/|${libraries}")
+set(forbidden_game "\"(content|app|device/desktop)/|${libraries}")
+set(forbidden_content "\"(app|device/desktop)/|${libraries}")
+set(forbidden_app "${libraries}")
+
+foreach(layer engine device game content app)
+    file(GLOB_RECURSE files ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} breaches REGEX "^#include (${forbidden_${layer}})")
+        if(breaches)
+            message(SEND_ERROR "${file} reaches outside its layer: ${breaches}")
+        endif()
+    endforeach()
+endforeach()

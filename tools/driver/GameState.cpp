@@ -1,0 +1,61 @@
+#include "driver/GameState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/routine/RoutineTask.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
+#include "game/data/DataManagerBase.h"
+#include "game/run/flow/GameManager.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+void AddRun(Json& state) {
+    constexpr std::array kStatusNames{"BeforeGameStart", "GameInProgress", "Paused", "GameOver", "LifeLost"};
+    const auto* game = Carrowen::Pathwright::GameManager::Existing();
+    state["status"] = game ? Json(kStatusNames.at(static_cast<size_t>(game->Status))) : Json();
+    state["lives"] = game ? Json(game->CurrentLives) : Json();
+}
+
+void AddBalances(Json& state) {
+    const auto* data = Scene::Active().FindFirst<Kestrow::DataManagerBase>();
+    state["coins"] = data ? data->totalCoin() : 0;
+    state["jewels"] = data ? data->totalJewel() : 0;
+    state["runCoins"] = data ? data->ingameTotalCoin() : 0;
+}
+
+void AddInterface(Json& state) {
+    state["buttons"] = state["texts"] = Json::array();
+    for (const Control* control : Ui::ReachableControls()) state["buttons"].push_back(control->Object().name);
+    for (const Label* label : Ui::VisibleLabels()) state["texts"].push_back(label->text);
+    state["textProblems"] = Ui::TextProblems();
+}
+
+}  // namespace
+
+Json GameState() {
+    Json state{{"scene", Scene::Active().Name()}};
+    AddRun(state);
+    AddBalances(state);
+    AddInterface(state);
+    state["objects"] = Scene::Active().ObjectCount();
+    state["routines"] = Routines::Count();
+    return state;
+}
+
+Json StoredPreferences() {
+    Json all = Json::object();
+    for (const auto& [key, value] : Prefs::All()) all[key] = std::visit([](const auto& v) { return Json(v); }, value);
+    return all;
+}
+
+void StorePreference(const std::string& key, const Json& value) {
+    if (value.is_number_integer()) return Prefs::SetInt(key, value.get<int>());
+    if (value.is_number_float()) return Prefs::SetFloat(key, value.get<float>());
+    Prefs::SetString(key, value.is_string() ? value.get<std::string>() : value.dump());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+/// What a player could see or count now; docs/testing.md lists the members.
+nlohmann::ordered_json GameState();
+
+nlohmann::ordered_json StoredPreferences();
+/// An object or an array is stored as its JSON text.
+void StorePreference(const std::string& key, const nlohmann::ordered_json& value);
