@@ -14,7 +14,7 @@ struct PhysicsProxy;
 class Collider : public Component {
 public:
     Vec3 center = kZero;
-    float friction = 0;
+    float friction = 0;  // both count only on a simulated body
     float bounciness = 0;
 
     Collider();

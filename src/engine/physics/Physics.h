@@ -39,6 +39,7 @@ int OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMa
 
 /// Which layers meet, for solid and trigger contacts alike; at first all do. Set before the first scene.
 void SetLayersMeet(int first, int second, bool meet);
+bool LayersMeet(int first, int second);
 
 /// For the frame loop: simulates one step, then calls the contact hooks.
 void Step();

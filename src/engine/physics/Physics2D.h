@@ -59,9 +59,6 @@ public:
     Vec2 anchor{0, 0};
     float distance = 1;
     bool maxDistanceOnly = false;  // a rope rather than a rod
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 struct Collision2D {
@@ -79,6 +76,7 @@ struct RayHit2D {
 
 namespace Physics2D {
 
+/// Unlike in 3D, a cast hits what it starts in.
 RayHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers);
 RayHit2D Linecast(Vec2 from, Vec2 to, LayerMask mask = kAllLayers);
 std::vector<Collider2D*> OverlapPoint(Vec2 point, LayerMask mask = kAllLayers);

@@ -5,6 +5,9 @@
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
+/// The change of velocity that a force of 1 gives that mass.
+float VelocityPerForce(ForceMode mode, float mass);
+
 /// Lets physics move its object. Writing the object's position or rotation moves the body.
 /// Its solid shape is the first solid collider of its own object; other colliders on or below it follow along.
 class RigidBody : public Component {
