@@ -2,6 +2,7 @@
 
 #include "content/CoreServices.h"
 #include "content/chapters/Chapters.h"
+#include "content/chapters/TutorialScene.h"
 #include "content/models/boards/Boards.h"
 #include "content/models/riders/Rider.h"
 #include "content/screens/LoadingScreen.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     // Each topic registers its own scenes and templates.
     RegisterTrack();
     RegisterChapters();
+    RegisterTutorial();
     RegisterLoadingScreen();
     RegisterBoards();
     RegisterHeroes();
