@@ -29,13 +29,10 @@ SceneObject& AddLessonBanner(SceneObject& cards, const char* name, const char* t
     return root;
 }
 
-SceneObject& AddBlock(SceneObject& stage, float x, float y, Color color) {
-    SceneObject& block = AddPanel(stage, "Block", Mid(x, y, 62, 58), {.color = color, .radius = 14, .lip = 6}).Object();
-    AddPanel(block, "Mark", Mid(0, 0, 26, 26),
-             {.color = kWhite.WithAlpha(0.85f), .radius = color == kCoral ? kRound : 3})
-        .Object()
-        .SetLocalEuler({0, 0, 45});
-    return block;
+void AddBlock(SceneObject& stage, float x, float y) {
+    SceneObject& block =
+        AddPanel(stage, "Block", Mid(x, y, 62, 58), {.color = kCoral, .radius = 14, .lip = 6}).Object();
+    AddPanel(block, "Mark", Mid(0, 0, 26, 26), {.color = kWhite.WithAlpha(0.85f), .radius = kRound});
 }
 
 SceneObject& AddRiderToken(SceneObject& stage, float x, float y, Color color) {
@@ -46,17 +43,17 @@ SceneObject& AddRiderToken(SceneObject& stage, float x, float y, Color color) {
     return token;
 }
 
-/// A coral rider runs into a block over and over, and his health goes from the one share to the other.
-Animator& AddHealthLesson(SceneObject& stage, Color blockColor, float healthBefore, float healthAfter,
+/// A rider runs into a coral block over and over, and his health goes from the one share to the other.
+Animator& AddHealthLesson(SceneObject& stage, Color riderColor, float healthBefore, float healthAfter,
                           const char* trigger) {
-    Slider& health = AddBar(stage, "Health", Top(14, 34, 240, 22), {.color = kCoral, .track = kWhite});
+    Slider& health = AddBar(stage, "Health", Top(14, 34, 240, 22), {.color = riderColor, .track = kWhite});
     health.SetValue(healthBefore);
     AddIcon(health.Object(), "Heart", Left(-8, 0, 42, 42), "heart");
-    AddBlock(stage, 80, -26, blockColor);
-    AddRiderToken(stage, -120, -26, kCoral);
+    AddBlock(stage, 80, -26);
+    AddRiderToken(stage, -120, -26, riderColor);
 
-    const float swell = blockColor == kCoral ? 0 : 1;  // his own colour gives way; another throws him back
-    const Vec3 hit{136, 0, 0}, after{blockColor == kCoral ? 240 : 70, 0, 0};
+    const float swell = riderColor == kCoral ? 0 : 1;  // his own colour gives way; another throws him back
+    const Vec3 hit{136, 0, 0}, after{riderColor == kCoral ? 240 : 70, 0, 0};
     const auto setHealth = [](SceneObject& bar, float share) { bar.Require<Slider>().SetValue(share); };
     const AnimationClip clip =
         AnimationClip{.length = 2, .loop = true}
@@ -88,7 +85,7 @@ void AddSteering(SceneObject& cards, TutorialManager& tutorial) {
 
 void AddCoins(SceneObject& cards) {
     SceneObject& stage = AddLessonCard(cards, "Coins", "t003", "t011");
-    AddRiderToken(stage, -140, -20, kCoral);
+    AddRiderToken(stage, -140, -20, kTeal);
     for (const Vec2 at : {Vec2{-56, -8}, {10, 18}, {76, 26}, {142, 6}}) {
         Turn(AddIcon(stage, "Coin", Mid(at.x, at.y, 54, 54), "coin").Object(), {0, 160, 0});
     }
@@ -96,11 +93,11 @@ void AddCoins(SceneObject& cards) {
 
 void AddPaint(SceneObject& cards) {
     SceneObject& stage = AddLessonCard(cards, "Paint", "t005", "t013");
-    AddRiderToken(stage, -146, 0, kCoral);
+    AddRiderToken(stage, -146, 0, kTeal);
     AddIcon(stage, "Into", Mid(-80, 0, 30, 30), "arrow_right", kMuted);
     Bob(AddIcon(stage, "Paint", Mid(0, 0, 100, 100), "paint").Object());
     AddIcon(stage, "Out", Mid(80, 0, 30, 30), "arrow_right", kMuted);
-    Pulse(AddRiderToken(stage, 146, 0, kTeal));
+    Pulse(AddRiderToken(stage, 146, 0, kCoral));
 }
 
 void AddLanding(SceneObject& cards) {
