@@ -7,6 +7,7 @@
 #include "driver/Driver.h"
 #include "driver/GameState.h"
 #include "driver/Monkey.h"
+#include "driver/StartLevel.h"
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
@@ -16,7 +17,9 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 /// A word that is no JSON stands for itself, as a text.
-Json ValueOf(const std::string& word) { return Json::accept(word) ? Json::parse(word) : Json(word); }
+Json ValueOf(const std::string& word) {
+    return Json::accept(word) ? Json::parse(word) : Json(word);
+}
 
 double Number(const std::string& word) {
     const Json value = ValueOf(word);
@@ -24,7 +27,9 @@ double Number(const std::string& word) {
     return value.get<double>();
 }
 
-float Float(const std::string& word) { return static_cast<float>(Number(word)); }
+float Float(const std::string& word) {
+    return static_cast<float>(Number(word));
+}
 
 /// Follows a dotted path into the state or, from "prefs", into the preferences and the records stored in them.
 Json Member(const std::string& path) {
@@ -82,8 +87,12 @@ void Script::Execute(const Words& words) {
         {"wait", 1, 1, [&] { driver.Wait(number(1)); }},
         {"until", 2, 3, [&] { Until(words); }},
         {"tap", 1, 2, [&] { Tap(words); }},
-        {"drag", 5, 5, [&] { driver.Drag({number(1), number(2)}, {number(3), number(4)}, number(5)); }},
+        {"drag", 5, 5,
+         [&] {
+             driver.Drag({number(1), number(2)}, {number(3), number(4)}, number(5));
+         }},
         {"key", 1, 2, [&] { driver.PressKey(words[1], words.size() > 2 ? number(2) : 0); }},
+        {"level", 1, 1, [&] { StartLevel(driver, static_cast<int>(number(1))); }},
         {"monkey", 1, 1, [&] { RunMonkey(driver, number(1)); }},
         {"video", 1, 1, [&] { SetVideo(words); }},
         {"clock", 1, 1, [&] { WallClock::Set(WallClock::Now() + std::llround(Number(words[1]) * 1000)); }},
@@ -108,7 +117,8 @@ void Script::Until(const Words& words) {
     if (kind == "scene") return driver.Until([&] { return Scenes::ActiveName() == name; }, "that scene");
     if (kind == "visible") return driver.Until([&] { return Driver::FindVisible(name) != nullptr; }, "it to show");
     if (kind == "hidden") return driver.Until([&] { return !Driver::FindVisible(name); }, "it to go");
-    if (kind == "tappable") return driver.Until([&] { return Driver::TapPoint(name).has_value(); }, "it to be in reach");
+    if (kind == "tappable")
+        return driver.Until([&] { return Driver::TapPoint(name).has_value(); }, "it to be in reach");
     throw std::runtime_error("Cannot wait for " + kind);
 }
 
@@ -125,7 +135,8 @@ void Script::SetVideo(const Words& words) {
 
 void Script::Expect(const Words& words) {
     if (Holds(words)) return;
-    throw std::runtime_error(Format("it is {0}, against {1}", Member(words[1]).dump(), Wanted(words[3], memory).dump()));
+    throw std::runtime_error(
+        Format("it is {0}, against {1}", Member(words[1]).dump(), Wanted(words[3], memory).dump()));
 }
 
 bool Script::Holds(const Words& words) const {
