@@ -1,6 +1,7 @@
 #include "content/start/IntroScene.h"
 
 #include "content/chapters/arctic/ArcticLook.h"
+#include "content/models/scenery/Nature.h"
 #include "content/start/Stagecraft.h"
 #include "content/track/ChapterLook.h"
 #include "content/widgets/Widgets.h"
@@ -17,7 +18,7 @@ using namespace widgets;
 
 namespace {
 
-constexpr float kLength = 2.8f;     // seconds
+constexpr float kIntroLength = 2.8f;     // seconds
 constexpr float kLogoTime = 0.55f;  // seconds
 constexpr float kOrbitRadius = 3.55f;
 constexpr float kRiderScale = 0.85f;
@@ -34,18 +35,29 @@ MeshBuilder OrbitPiste(const ChapterLook& look) {
     return piste;
 }
 
+MeshBuilder Clouds() {
+    MeshBuilder clouds;
+    int seed = 0;
+    for (Vec3 place : {Vec3{-4.6f, -5.2f, 3}, {4.4f, -6.6f, 4}, {-0.6f, -10.5f, 6}, {-6.5f, 0, 14}, {7, 1.2f, 16}}) {
+        clouds.Append(scenery::Cloud(kWhite, ++seed), {place, kZero, Vec3(0.75f)});
+    }
+    return clouds;
+}
+
 AnimationClip IntroMotion() {
-    return AnimationClip{.length = kLength}
+    return AnimationClip{.length = kIntroLength}
+        .Position("Clouds", {{0, {0.5f, 0, 0}}, {kIntroLength, {-0.5f, 0, 0}, Easing::Linear}})
         .UniformScale("Island", {{0, 0.55f}, {0.7f, 1, Easing::OutBack}})
-        .Position("Island", {{0, {0, -3, 0}}, {0.7f, kZero, Easing::OutCubic}, {kLength, {0, 0.15f, 0}}})
-        .Rotation("Island", {{0, {0, 50, 0}}, {kLength, {0, -6, 0}, Easing::OutCubic}})
-        .Rotation("Island/Orbit", {{0, {0, 420, 0}}, {kLength, {0, 78, 0}, Easing::OutSine}})
+        .Position("Island", {{0, {0, -3, 0}}, {0.7f, kZero, Easing::OutCubic}, {kIntroLength, {0, 0.15f, 0}}})
+        .Rotation("Island", {{0, {0, 50, 0}}, {kIntroLength, {0, -6, 0}, Easing::OutCubic}})
+        .Rotation("Island/Orbit", {{0, {0, 420, 0}}, {kIntroLength, {0, 78, 0}, Easing::OutSine}})
         .Offset("Island/Orbit/Rider",
                 {{1.1f, kZero}, {1.5f, {0, 1.5f, 0}, Easing::OutQuad}, {1.9f, kZero, Easing::InQuad}});
 }
 
 void AddFilm(Scene& scene, const ChapterLook& look) {
     SceneObject& intro = scene.Add("intro");
+    intro.AddChild("Clouds").Add<MeshRenderer>(Clouds().Build());
     SceneObject& island = intro.AddChild("Island");
     MeshBuilder land;
     look.island(land);
@@ -87,12 +99,14 @@ void AddLoginPanel(Scene& scene) {
 void BuildIntro(Scene& scene) {
     const ChapterLook look = ArcticLook();
     SceneObject& camera = scene.Add("Main Camera", {{0, 7.4f, -17.5f}, {17.5f, 0, 0}});
-    AddFilmCamera(camera, look).fieldOfView = 48;
+    Camera& view = AddFilmCamera(camera, look);
+    view.fieldOfView = 48;
+    view.sky->SetFloat("_Horizon", 0.1f);
     AddFilm(scene, look);
 
     SceneObject& title = AddCanvas(scene, "Title");
     PopIn(AddIcon(title, "Logo", Top(0, 215, 460, 170), "logo").Object(), kLogoTime);
-    FadeIn(AddHeadline(title, "Motto", Bottom(0, 120, 480, 44), {.key = "Ride your colour!", .size = 28, .outlineColor = kViolet}).Object(), 1.2f);
+    FadeIn(AddHeadline(title, "Motto", Bottom(0, 120, 480, 44), {.key = "Ride your colour!", .size = 30}).Object(), 1.2f);
     AddLoginPanel(scene);
 
     scene.Add("GameDataManager").Add<Kestrow::GameDataManager>();

@@ -23,7 +23,7 @@ namespace {
 constexpr float kTakeOff = 2.6f;
 constexpr float kPeak = 3.3f;
 constexpr float kLanding = 4.1f;
-constexpr float kLength = 6;
+constexpr float kOpeningLength = 6;
 
 constexpr float kSpeed = 10;              // metres a second
 constexpr Vec3 kKickerSize{3, 0.9f, 3};  // it ends where the rider takes off
@@ -52,8 +52,8 @@ void AddPiste(Scene& scene, const ChapterLook& look) {
 
 AnimationClip OpeningMotion() {
     constexpr float kRampFoot = kTakeOff - kKickerSize.z / kSpeed;
-    AnimationClip clip{.length = kLength};
-    clip.Position("Dolly", {{0, kZero}, {kLength, {0, 0, kSpeed * kLength}, Easing::Linear}});
+    AnimationClip clip{.length = kOpeningLength};
+    clip.Position("Dolly", {{0, kZero}, {kOpeningLength, {0, 0, kSpeed * kOpeningLength}, Easing::Linear}});
     clip.Position("Dolly/Rider", {{0, {-0.8f, 0, 0}},
                                   {0.8f, {0.8f, 0, 0}},
                                   {1.6f, {-0.6f, 0, 0}},
@@ -62,7 +62,7 @@ AnimationClip OpeningMotion() {
                                   {kPeak, {0, 3.6f, 0}, Easing::OutQuad},
                                   {kLanding, kZero, Easing::InQuad},
                                   {4.9f, {0.4f, 0, 0}},
-                                  {kLength, {0, 0, 4}, Easing::InQuad}});
+                                  {kOpeningLength, {0, 0, 4}, Easing::InQuad}});
     clip.Rotation("Dolly/Rider", {{0, {0, 0, -14}},
                                   {0.4f, {0, 16, 0}},
                                   {0.8f, {0, 0, 14}},
@@ -71,7 +71,7 @@ AnimationClip OpeningMotion() {
                                   {kRampFoot, kZero},
                                   {kTakeOff, {-17, 0, 0}, Easing::OutQuad},
                                   {kLanding, kZero}});
-    // From face to face, round his side as he jumps, to where the player will sit.
+    // From face to face, round her side as she jumps, to where the player will sit.
     clip.Rotation("Dolly/Boom", {{0, {2, 172, 0}}, {1.7f, {4, 150, 0}}, {kPeak, {-6, 62, 0}}, {4.9f, {13, 0, 0}}});
     clip.Position("Dolly/Boom", {{kRampFoot, {0, 1.25f, 0}}, {kPeak, {0, 3.7f, 0}}, {4.4f, {0, 1.9f, 0}}});
     clip.Position("Dolly/Boom/Main Camera", {{0, {0, 0, -4.2f}}, {kPeak, {0, 0, -5}}, {4.9f, {0, 0, -6.5f}}});
@@ -81,6 +81,7 @@ AnimationClip OpeningMotion() {
 void AddCamera(SceneObject& dolly, const ChapterLook& look) {
     Camera& camera = AddFilmCamera(dolly.AddChild("Boom").AddChild("Main Camera"), look);
     camera.sky->SetColor("_FogColor", look.moods.front().fog);
+    camera.light.toSun = {0.65f, 0.65f, 0.3f};  // on her face
     camera.fogStart = 35;
     camera.fogEnd = 80;
     look.skyline(dolly.AddChild("Skyline"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/host/Application.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/GameDataManager.h"
+#include "support/GameTest.h"
+
+/// An empty scene with the game data loaded, by a manager that routes nowhere.
+class GameDataTest : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchScene();
+        Load();
+    }
+
+    /// Forgets all that was not stored.
+    void Restart() {
+        data->Object().Destroy();
+        Step();
+        Prefs::Open(Application::Current().saveFolder);
+        Load();
+    }
+
+    void SetCoins(int coins) { data->AddCoin(coins - data->totalCoin()); }
+
+    Ref<Kestrow::GameDataManager> data;
+
+private:
+    void Load() {
+        data = Kestrow::GameDataManager::Instance();
+        data->SetEnabled(false);
+        data->GetUserDataFromBackend();
+    }
+};
