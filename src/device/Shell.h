@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "device/LocalNotification.h"
 #include "engine/base/Callback.h"
 
 struct Pixels;
@@ -23,8 +23,8 @@ public:
                        Callback<int> chosen = {}) = 0;
     virtual void Toast(const std::string& text) = 0;
 
-    /// Returns the notification's id. `moment` is in milliseconds since 1970-01-01 UTC.
-    virtual std::string ScheduleNotification(const std::string& title, const std::string& body, int64_t moment) = 0;
+    /// Returns the notification's id.
+    virtual std::string ScheduleNotification(const LocalNotification& notification) = 0;
     virtual void CancelNotification(const std::string& id) = 0;
     virtual void CancelAllNotifications() = 0;
 

@@ -23,15 +23,19 @@ void DesktopShell::Toast(const std::string& text) {
     AddText(plate.Object(), text, {0, 0}, {428, 64}, 21, kLight);
 }
 
-std::string DesktopShell::ScheduleNotification(const std::string& title, const std::string& body, int64_t moment) {
+std::string DesktopShell::ScheduleNotification(const LocalNotification& notification) {
     // The game stores ids, so one from an earlier launch must not name a notification of this one.
-    std::string id = Format("{0}-{1}", moment, ++notificationCount);
-    notifications[id] = {title, body, moment};
+    std::string id = Format("{0}-{1}", notification.moment, ++notificationCount);
+    notifications[id] = notification;
     return id;
 }
 
-void DesktopShell::CancelNotification(const std::string& id) { notifications.erase(id); }
-void DesktopShell::CancelAllNotifications() { notifications.clear(); }
+void DesktopShell::CancelNotification(const std::string& id) {
+    notifications.erase(id);
+}
+void DesktopShell::CancelAllNotifications() {
+    notifications.clear();
+}
 
 void DesktopShell::Share(const std::string& text, const std::string& url, const Pixels* picture, Callback<> closed) {
     const std::string message = url.empty() ? text : text + " " + url;
@@ -51,7 +55,9 @@ std::optional<std::filesystem::path> DesktopShell::SavePicture(const Pixels& pic
     }
 }
 
-void DesktopShell::CopyToClipboard(const std::string& text) { Application::SetClipboard(text); }
+void DesktopShell::CopyToClipboard(const std::string& text) {
+    Application::SetClipboard(text);
+}
 
 void DesktopShell::Update(float realSeconds) {
     if (alert) {
@@ -61,9 +67,13 @@ void DesktopShell::Update(float realSeconds) {
     } else if (!questions.empty()) {
         ShowQuestion();
     }
-    const auto due = std::ranges::find_if(notifications,
-                                          [](const auto& entry) { return entry.second.moment <= WallClock::Now(); });
-    if (due != notifications.end() && !banner.canvas) ShowBanner(notifications.extract(due).mapped());
+    const auto due =
+        std::ranges::find_if(notifications, [](const auto& entry) { return entry.second.moment <= WallClock::Now(); });
+    if (due != notifications.end() && !banner.canvas) {
+        const auto fired = notifications.extract(due);
+        ShowBanner(fired.mapped());
+        onNotification(fired.key());
+    }
     Age(toast, realSeconds);
     Age(banner, realSeconds);
 }
@@ -102,7 +112,7 @@ void DesktopShell::Answer(int button) {
     chosen(button);
 }
 
-void DesktopShell::ShowBanner(const Notification& notification) {
+void DesktopShell::ShowBanner(const LocalNotification& notification) {
     Image& plate = AddPlate(Replace(banner, "Notification"), "Plate", {0, 420}, {508, 88}, kLight);
     plate.lip = 5;
     AddText(plate.Object(), notification.title, {0, 16}, {468, 32}, 24, kDark);
@@ -119,6 +129,7 @@ SceneObject& DesktopShell::Replace(Passing& passing, std::string name) {
 void DesktopShell::Age(Passing& passing, float realSeconds) {
     if (!passing.canvas) return;
     passing.age += realSeconds;
-    passing.canvas->Require<CanvasGroup>().alpha = Clamp01(std::min(passing.age, kPassingTime - passing.age) / kFadeTime);
+    passing.canvas->Require<CanvasGroup>().alpha =
+        Clamp01(std::min(passing.age, kPassingTime - passing.age) / kFadeTime);
     if (passing.age >= kPassingTime) passing.canvas->Destroy();
 }

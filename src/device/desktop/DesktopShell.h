@@ -14,7 +14,7 @@ public:
     void Alert(const std::string& title, const std::string& message, std::vector<std::string> buttons = {"OK"},
                Callback<int> chosen = {}) override;
     void Toast(const std::string& text) override;
-    std::string ScheduleNotification(const std::string& title, const std::string& body, int64_t moment) override;
+    std::string ScheduleNotification(const LocalNotification& notification) override;
     void CancelNotification(const std::string& id) override;
     void CancelAllNotifications() override;
     /// There is nobody to send to: the text goes to the clipboard and the picture to the album.
@@ -31,10 +31,6 @@ private:
         std::vector<std::string> buttons;
         Callback<int> chosen;
     };
-    struct Notification {
-        std::string title, body;
-        int64_t moment;
-    };
     /// A toast or a banner, which fades in and out by itself.
     struct Passing {
         Ref<SceneObject> canvas;
@@ -43,14 +39,14 @@ private:
 
     void ShowQuestion();
     void Answer(int button);
-    void ShowBanner(const Notification& notification);
+    void ShowBanner(const LocalNotification& notification);
     static SceneObject& Replace(Passing& passing, std::string name);
     static void Age(Passing& passing, float realSeconds);
 
     std::deque<Question> questions;  // the first is the one shown
     Ref<SceneObject> alert;
     std::optional<Application::Suspension> modal;
-    std::map<std::string, Notification> notifications;
+    std::map<std::string, LocalNotification> notifications;
     int notificationCount = 0;
     Passing toast, banner;
 };

@@ -16,8 +16,8 @@ constexpr int kBoxTypes = 4;
 void NotificationManager::Regist(uint64_t notiAfterSec, int type) {
     Shell& shell = Device::Get().shell;
     shell.CancelAllNotifications();
-    const LocalNotification notification = CreateNotification(static_cast<int64_t>(notiAfterSec));
-    Prefs::SetString(GetNotiID(type), shell.ScheduleNotification(notification.title, notification.body, notification.moment));
+    const std::string id = shell.ScheduleNotification(CreateNotification(static_cast<int64_t>(notiAfterSec)));
+    Prefs::SetString(GetNotiID(type), id);
 }
 
 void NotificationManager::Clear(int adType) {
