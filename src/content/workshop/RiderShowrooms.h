@@ -1,5 +1,5 @@
 #pragma once
 
-/// Scenes for looking at the riders and boards: "Showroom-Riders" (dancing in the shop, and riding at the top level),
+/// Scenes for looking at the riders and boards: "Showroom-Riders" (dancing in the shop, and riding),
 /// "Showroom-Motions" (every motion of a run, over and over) and "Showroom-Boards".
 void RegisterRiderShowrooms();

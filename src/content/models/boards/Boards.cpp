@@ -16,9 +16,9 @@ namespace {
 
 constexpr Vec2 kPictureUnits{96, 320};
 constexpr Vec2 kPictureMetres{0.54f, 1.6f};
-constexpr float kThickness = 0.05f;
+constexpr float kThickness = 0.058f;
 constexpr float kFlatLength = 0.52f;  // from the centre to where the tips turn up
-constexpr float kTipRise = 0.36f;     // metres a metre
+constexpr float kTipRise = 0.28f;     // metres a metre
 constexpr int kRimSlot = 0, kPictureSlot = 1;
 
 struct BoardStyle {
@@ -84,15 +84,14 @@ std::vector<std::vector<Vec2>> Panels(const std::vector<Vec2>& outline) {
 }
 
 MeshPtr DeckMesh(std::vector<Vec2> outline) {
-    constexpr Vec3 kLaidFlat{90, 0, 0};
+    const Placement laidFlat{kUp * (kThickness / 2), {90, 0, 0}};
     constexpr Vec2 kRimSpread{1.17f, 1.04f};
     MeshBuilder deck;
     deck.Slot(kPictureSlot).Glow(0.5f);
-    for (const auto& panel : Panels(outline)) deck.Polygon(panel, kWhite, {kUp * (kThickness + 0.008f), kLaidFlat});
+    for (const auto& panel : Panels(outline)) deck.Extrude(panel, kThickness, kWhite, laidFlat);
     for (Vec2& point : outline) point *= kRimSpread;
     deck.Slot(kRimSlot).Glow(0.2f);
-    for (const auto& panel : Panels(outline))
-        deck.Extrude(panel, kThickness, kWhite, {kUp * (kThickness / 2), kLaidFlat});
+    for (const auto& panel : Panels(outline)) deck.Extrude(panel, kThickness * 0.75f, kWhite, laidFlat);
     return deck.Warp([](Vec3 p) { return p + kUp * (std::max(std::abs(p.z) - kFlatLength, 0.0f) * kTipRise); }).Build();
 }
 

@@ -13,7 +13,7 @@ using outfit::kSides;
 namespace {
 
 constexpr Color kMetal = Rgb(0x59659E);
-constexpr Vec3 kGliderHub{0, 2.05f, 0.4f}, kRocketHub{0, 2.25f, 0.45f};
+constexpr Vec3 kGliderHub{0, 2.05f, 0.4f}, kRocketHub{0, 2.4f, 0.55f};
 
 /// Struts from either side of a hub down to the hands, in the hub's space.
 MeshBuilder Handles(Vec3 hub, float hubWidth) {
@@ -29,12 +29,9 @@ MeshBuilder Handles(Vec3 hub, float hubWidth) {
 }
 
 MeshPtr Sail() {
-    const Vec3 nose{0, 0.2f, 1.05f};
-    const Vec3 hem[] = {{0, 0.04f, -0.5f},
-                        {0.36f, 0.15f, -0.26f},
-                        {0.76f, 0.17f, -0.26f},
-                        {1.18f, 0.11f, -0.34f},
-                        {1.7f, -0.04f, -0.56f}};
+    const Vec3 nose{0, 0.5f, 0.95f};
+    const Vec3 hem[] = {
+        {0, 0.02f, -0.4f}, {0.44f, 0.12f, -0.26f}, {0.9f, 0.1f, -0.3f}, {1.36f, 0.1f, -0.26f}, {1.72f, 0.24f, -0.02f}};
     const Color panels[] = {kCoral, kSun, kSnow, kTeal};
     MeshBuilder sail = Handles(kGliderHub, 0);
     for (const float side : kSides) {
@@ -47,9 +44,9 @@ MeshPtr Sail() {
         sail.Glow(0).Limb(nose, hem[4] * mirror, 0.035f, 0.022f, kInk, 5).Sphere(0.055f, kCoral, {hem[4] * mirror}, 6);
     }
     return sail.Limb(nose, hem[0], 0.03f, 0.022f, kInk, 5)
-        .Limb(kZero, kUp * 0.12f, 0.03f, 0.03f, kMetal, 5)
+        .Limb(kZero, kUp * 0.16f, 0.03f, 0.03f, kMetal, 5)
         .Extrude({{0, 0}, {0.45f, -0.05f}, {0.55f, 0.3f}, {0.4f, 0.3f}}, 0.025f, kViolet,
-                 {{0, 0.09f, -0.03f}, {0, 90, 0}})
+                 {{0, 0.1f, 0.05f}, {0, 90, 0}})
         .Build();
 }
 
@@ -71,8 +68,8 @@ MeshPtr Hull() {
 MeshPtr Flame() {
     return MeshBuilder()
         .Glow(1)
-        .Lathe({{0.005f, -0.95f}, {0.12f, -0.5f}}, kCoral, {}, 7)
-        .Lathe({{0.12f, -0.5f}, {0.2f, -0.22f}}, Rgb(0xFF8F3D), {}, 7)
+        .Lathe({{0.005f, -0.72f}, {0.12f, -0.42f}}, kCoral, {}, 7)
+        .Lathe({{0.12f, -0.42f}, {0.2f, -0.22f}}, Rgb(0xFF8F3D), {}, 7)
         .Lathe({{0.2f, -0.22f}, {0.15f, 0}}, Rgb(0xFFE066), {}, 7)
         .Build();
 }

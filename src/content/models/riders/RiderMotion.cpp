@@ -17,16 +17,18 @@ const RiderPose kSquat{.hips = {-0.1f, 0.42f, -0.03f},
                        .rightHand = {0.56f, 0.1f, 0.18f}};
 
 AnimationClip Cruise() {
-    const RiderPose low{.hips = {-0.07f, 0.55f, 0},
-                        .torso = {21, 47, -2},
-                        .head = {-18, -39, 9},
-                        .leftHand = {-0.61f, 0.28f, 0.16f},
-                        .rightHand = {0.58f, 0.08f, 0.02f}};
-    const RiderPose back{.hips = {-0.04f, 0.56f, -0.05f},
-                         .torso = {18, 37, 3},
-                         .head = {-15, -28, 3},
-                         .leftHand = {-0.58f, 0.11f, 0.16f},
-                         .rightHand = {0.64f, 0.24f, 0.04f}};
+    const RiderPose low{.board = {kZero, {0, 17, 0}},
+                        .hips = {-0.07f, 0.54f, 0},
+                        .torso = {23, 37, -7},
+                        .head = {-18, -27, 9},
+                        .leftHand = {-0.66f, 0.34f, -0.06f},
+                        .rightHand = {0.62f, 0.2f, 0.16f}};
+    const RiderPose back{.board = {kZero, {0, 7, 0}},
+                         .hips = {-0.04f, 0.55f, -0.05f},
+                         .torso = {20, 26, 0},
+                         .head = {-15, -18, 3},
+                         .leftHand = {-0.64f, 0.16f, -0.02f},
+                         .rightHand = {0.66f, 0.33f, 0.1f}};
     return PoseLoop(2, {{0, kStance}, {0.5f, low}, {1, kStance}, {1.5f, back}});
 }
 
@@ -146,14 +148,15 @@ const RiderPose kSpring{.board = {{0, 0.04f, 0}, {-14, 0, 0}},
                         .torso = {2, 36, 0},
                         .leftHand = {-0.56f, 0.64f, 0.14f},
                         .rightHand = {0.6f, 0.56f, 0}};
-const RiderPose kAirborne{.board = {{0, 0.1f, 0}, {-4, 0, 0}},
+const RiderPose kAirborne{.board = {{0, 0.1f, 0}, {-4, 12, 0}},
                           .hips = {-0.05f, 0.66f, 0},
-                          .torso = {18, 38, 0},
+                          .torso = {18, 28, 0},
                           .leftHand = {-0.66f, 0.44f, 0.1f},
                           .rightHand = {0.66f, 0.4f, 0}};
 
 RiderPose ToeGrab() {
-    RiderPose pose{.board = {{0.04f, 0.4f, 0}, {0, 0, 24}},
+    RiderPose pose{.spin = {0, 55, 0},
+                   .board = {{0.04f, 0.4f, 0}, {0, 0, 24}},
                    .hips = {-0.12f, 0.8f, 0},
                    .torso = {48, 62, -10},
                    .head = {-30, -40, 20},
@@ -163,7 +166,8 @@ RiderPose ToeGrab() {
 }
 
 RiderPose NoseGrab() {
-    RiderPose pose{.board = {{0, 0.34f, 0.06f}, {-40, 0, 0}},
+    RiderPose pose{.spin = {0, -60, 0},
+                   .board = {{0, 0.34f, 0.06f}, {-40, 0, 0}},
                    .hips = {-0.04f, 0.8f, -0.1f},
                    .torso = {16, 60, 16},
                    .head = {-8, -48, -6},
@@ -173,7 +177,8 @@ RiderPose NoseGrab() {
 }
 
 RiderPose TailGrab() {
-    RiderPose pose{.board = {{0, 0.34f, -0.04f}, {38, 12, 0}},
+    RiderPose pose{.spin = {0, 62, 0},
+                   .board = {{0, 0.34f, -0.04f}, {38, 12, 0}},
                    .hips = {-0.03f, 0.8f, 0.08f},
                    .torso = {8, 66, -20},
                    .head = {-4, -50, 10},

@@ -11,7 +11,7 @@ MeshBuilder Face(Color skin, Color brows) {
     for (const float side : kSides) {
         head.Sphere(0.036f, palette::kInk, {{side * 0.09f, 0.215f, 0.212f}, {0, side * 20, 0}, {0.85f, 1.25f, 0.5f}}, 6)
             .Box({0.018f, 0.02f, 0.01f}, kWhite, {{side * 0.09f + 0.008f, 0.232f, 0.23f}})
-            .Box({0.07f, 0.016f, 0.02f}, brows, {{side * 0.095f, 0.283f, 0.208f}, {0, side * 20, side * -8}})
+            .Box({0.07f, 0.016f, 0.02f}, brows, {{side * 0.095f, 0.29f, 0.205f}, {0, side * 20, side * 3}})
             .Sphere(0.036f, Lerp(skin, palette::kCoral, 0.4f),
                     {{side * 0.145f, 0.155f, 0.172f}, {14, side * 38, 0}, {1, 0.7f, 0.4f}}, 6);
     }
@@ -112,7 +112,7 @@ MeshPtr Wings(const std::vector<std::vector<Vec2>>& feathers) {
     for (const float yaw : {18.0f, 162.0f}) {
         bool light = true;
         for (const auto& feather : feathers) {
-            wings.Extrude(feather, light ? 0.03f : 0.02f, light ? kCloth : kClothShade, {.rotation = {0, yaw, 0}});
+            wings.Extrude(feather, light ? 0.03f : 0.02f, light ? kCloth : Rgb(0xF0DCD2), {.rotation = {0, yaw, 0}});
             light = !light;
         }
     }

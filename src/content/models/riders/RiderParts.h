@@ -7,7 +7,7 @@ namespace outfit {
 
 /// Material slots: a part in `kDyed` is multiplied by the rider's colour.
 inline constexpr int kPlain = 0, kDyed = 1;
-inline constexpr Color kCloth = kWhite, kClothShade = Rgb(0xB9B4D0), kClothDark = Rgb(0x3A4270);
+inline constexpr Color kCloth = kWhite, kClothShade = Rgb(0xB9B4D0), kClothDark = Rgb(0x666C99);
 inline constexpr float kHeadRadius = 0.25f;
 inline constexpr Vec3 kHeadCentre{0, 0.22f, 0};
 inline constexpr Vec3 kAlongZ{90, 0, 0};  // lays an upright solid along z

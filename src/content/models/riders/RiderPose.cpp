@@ -14,7 +14,8 @@ Placement Mirror(const Placement& at) {
 
 /// A tail lies along -z: this lets it droop without wind, and keeps it in the wind when its wearer turns.
 Vec3 TailTurn(float wind, Vec3 wearer) {
-    return {Lerp(-72, -4 - wearer.x * 0.7f, wind), -wearer.y * wind, 0};
+    constexpr float kCrosswind = 42;  // degrees; straight back, it would point at the camera and not be seen
+    return {Lerp(-72, 2 - wearer.x * 0.7f, wind), (kCrosswind - wearer.y) * wind, 0};
 }
 
 template <class Read>

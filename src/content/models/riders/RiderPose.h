@@ -19,14 +19,14 @@ inline constexpr float kShoulder = 0.37f, kNeck = 0.46f;  // above the hips
 /// ahead, chest to the right, eyes down the slope.
 struct RiderPose {
     Vec3 spin = kZero;  // of rider and board together
-    Placement board;
+    Placement board{kZero, {0, 12, 0}};
     Vec3 hips{-0.05f, 0.6f, -0.02f};
-    Vec3 torso{16, 42, 0};
-    Vec3 head{-14, -34, 6};                                        // on the torso
-    Vec3 leftHand{-0.62f, 0.2f, 0.14f};                            // from the hips, along the torso's axes
-    Vec3 rightHand{0.62f, 0.14f, 0.06f};                           // likewise
-    Placement leftFoot{{0, skeleton::kAnkle, 0.25f}, {0, 55, 0}};  // on the board
-    Placement rightFoot{{0, skeleton::kAnkle, -0.25f}, {0, 80, 0}};
+    Vec3 torso{18, 32, -4};
+    Vec3 head{-14, -22, 6};                                        // on the torso
+    Vec3 leftHand{-0.67f, 0.24f, -0.04f};                          // from the hips, along the torso's axes
+    Vec3 rightHand{0.64f, 0.24f, 0.14f};                           // likewise
+    Placement leftFoot{{0, skeleton::kAnkle, 0.25f}, {0, 48, 0}};  // on the board
+    Placement rightFoot{{0, skeleton::kAnkle, -0.25f}, {0, 72, 0}};
     float wind = 1;  // 0: a scarf hangs; 1: it streams behind
 
     /// The same figure with left and right exchanged.
