@@ -1,6 +1,9 @@
 #include "content/chapters/Chapters.h"
 
 #include "content/chapters/arctic/ArcticLook.h"
+#include "content/chapters/china/ChinaLook.h"
+#include "content/chapters/japan/JapanLook.h"
+#include "content/chapters/seoul/SeoulLook.h"
 #include "content/track/ChapterScene.h"
 
 void RegisterChapters() {
@@ -8,4 +11,7 @@ void RegisterChapters() {
                      .look = ArcticLook,
                      .tracks = {"arctic", "common"},
                      .thresholds = {.easy = 250, .normal = 650, .hard = 1050}});
+    RegisterChapter({.scene = "Seoul", .look = SeoulLook, .tracks = {"arctic", "common"}});
+    RegisterChapter({.scene = "China", .look = ChinaLook, .tracks = {"arctic", "common"}});
+    RegisterChapter({.scene = "Japan", .look = JapanLook, .tracks = {"arctic", "common"}});
 }

@@ -46,8 +46,9 @@ struct ChapterLook {
     /// and `kSliceLength` except beside a pit. Slices of one length share their mesh.
     std::function<void(MeshBuilder& mesh, float length)> ground;
 
-    /// The terrain and all that stands on it on both sides, or spans the track above 9 m, for one slice from z = 0 to
-    /// `kSliceLength`. It is called for each `variant` below `sceneryVariants`, and any may follow any other.
+    /// The terrain and all that stands on it on both sides, or spans the track above 9 m (in `kOverheadSlot`), for one
+    /// slice from z = 0 to `kSliceLength`. It is called for each `variant` below `sceneryVariants`, and any may follow
+    /// any other.
     std::function<void(MeshBuilder& mesh, RandomStream& random, int variant)> scenery;
     int sceneryVariants = 10;
 

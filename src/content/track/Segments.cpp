@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Resources.h"
 #include "engine/math/Random.h"
+#include "engine/render/SeeThrough.h"
 #include "game/core/Names.h"
 #include "game/run/track/OutOfCameraRecycle.h"
 #include "game/run/track/PoolableObject.h"
@@ -164,9 +165,11 @@ void AddScenery(SceneObject& parent, float z, int deal, TrackKit& kit) {
     for (size_t slice = 0; slice * kSliceLength < kSegmentLength; ++slice) {
         const int variant = deck[slice % deck.size()];
         SceneObject& object = parent.AddChild("Scenery", {{0, 0, z + slice * kSliceLength}});
-        kit.AddModel(object, Format("scenery {0}", variant), [&](MeshBuilder& mesh) {
+        MeshRenderer& model = kit.AddModel(object, Format("scenery {0}", variant), [&](MeshBuilder& mesh) {
             RandomStream random(variant + 1);
             kit.look.scenery(mesh, random, variant);
         });
+        model.materials[kOverheadSlot] = DefaultMaterial();
+        object.Add<SeeThrough>().slot = kOverheadSlot;
     }
 }

@@ -1,0 +1,153 @@
+#include "engine/host/Screenshot.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SeeThrough.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// A camera at the origin before a black background.
+class Drawing : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchScene([&](Scene& scene) { camera = &scene.Add("Camera").Add<Camera>(); });
+    }
+
+    MeshRenderer& AddCube(Placement at, MaterialPtr material) {
+        return Scene::Active().Add("Cube", at).Add<MeshRenderer>(cube, std::vector{std::move(material)});
+    }
+
+    std::span<const DrawQueue::Batch> Batches() {
+        queue.Begin(Viewpoint(*camera));
+        for (const Drawable* drawable : Drawable::All()) drawable->Submit(queue);
+        return queue.Arrange();
+    }
+
+    /// Draws a frame, and looks where that point of the world is on the screen.
+    testing::AssertionResult Shows(Vec3 point, Color color) {
+        const Pixels picture = TakeScreenshot(false);
+        const glm::ivec2 at(camera->WorldToScreen(point));
+        const uint8_t* pixel = &picture.rgba.at(((picture.height - 1 - at.y) * picture.width + at.x) * 4);
+        const Vec3 seen = Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+        if (Distance(seen, {color.r, color.g, color.b}) < 0.04f) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << seen.r << ", " << seen.g << ", " << seen.b;
+    }
+
+    static MaterialPtr Flat(Color color, Blending blending = Blending::Opaque) {
+        return MakeMaterial("Flat", color, Shading::Unlit, blending);
+    }
+
+    Camera* camera = nullptr;
+    MeshPtr cube = MeshBuilder().Box(kOne, kWhite).Build();
+    DrawQueue queue;
+};
+
+TEST_F(Drawing, RepeatedMeshesShareADrawAndHiddenOnesAreLeftOut) {
+    const std::array materials{Flat(kRed), Flat(kBlue)};
+    for (int i = 0; i < 300; ++i) AddCube({{0, 0, 5 + i}}, materials[i % 2]);
+    AddCube({{0, 0, -5}}, Flat(kGreen));
+    AddCube({{50, 0, 10}}, Flat(kGreen));
+    AddCube({{0, 0, 10}}, Flat(kGreen)).Object().SetActive(false);
+    AddCube({{0, 0, 10}}, nullptr);
+
+    const auto batches = Batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].count + batches[1].count, 300);
+}
+
+TEST_F(Drawing, TheBendBringsThingsIntoSightAndSparesWhatIsBehindItsOrigin) {
+    AddCube({{-30, 0, 60}, kZero, Vec3(3)}, Flat(kRed));
+    AddCube({{0, -2, 6}}, Flat(kGreen));
+    EXPECT_EQ(Batches().size(), 1u);
+
+    ShaderGlobals::SetVector("_BendAmount", {200, 40, 0, 0});
+    ShaderGlobals::SetVector("_BendOrigin", {0, 0, 10, 0});
+    EXPECT_TRUE(Shows({-5, 5, 60}, kRed));
+    EXPECT_TRUE(Shows({0, -2, 6}, kGreen));
+}
+
+TEST_F(Drawing, BlendsFromFarToNearAndFogsByDistance) {
+    AddCube({{0, 0, 5}}, Flat(kRed.WithAlpha(0.5f), Blending::Alpha));
+    AddCube({{0, 0, 9}}, Flat(kGreen.WithAlpha(0.5f), Blending::Alpha));
+    AddCube({{0, 0, 12}, kZero, {-1, 1, 1}}, Flat(kBlue));
+    EXPECT_TRUE(Shows({0, 0, 5}, {0.5f, 0.25f, 0.25f}));
+
+    camera->fogColor = kGreen;
+    camera->fogStart = 20;
+    camera->fogEnd = 40;
+    MeshRenderer& distant = AddCube({{6, 0, 30.5f}}, Flat(kRed));
+    EXPECT_TRUE(Shows({6, 0, 30}, {0.5f, 0.5f, 0}));
+    distant.OwnMaterial().SetColor("_FogColor", kBlue);
+    EXPECT_TRUE(Shows({6, 0, 30}, {0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, AFlashOnAnOwnMaterialSparesTheSharedOneAndItsCopies) {
+    const MaterialPtr shared = Flat(kRed);
+    MeshRenderer& flashing = AddCube({{-1, 0, 8}}, shared);
+    AddCube({{1, 0, 8}}, shared);
+    flashing.OwnMaterial().SetColor("_AmbientColor", kWhite);
+    flashing.OwnMaterial().SetFloat("_AmbientPower", 1);
+    flashing.Object().Copy().Require<MeshRenderer>().OwnMaterial().SetColor("_AmbientColor", kBlue);
+    Scene::Active().Roots().back()->SetPosition({0, 2, 8});
+
+    EXPECT_TRUE(Shows({-1, 0, 8}, kWhite));
+    EXPECT_TRUE(Shows({1, 0, 8}, kRed));
+    EXPECT_TRUE(Shows({0, 2, 8}, kBlue));
+}
+
+TEST_F(Drawing, WhatTheCameraFliesAtClearsTheViewAndComesBack) {
+    const MaterialPtr stone = Flat(kRed);
+    MeshRenderer& lintel = AddCube({{0, 0, 15}}, stone);
+    lintel.mesh = MeshBuilder().Box({10, 2, 1}, kWhite, {{0, 10, 0}}).Build();
+    lintel.Object().Add<SeeThrough>();
+
+    camera->Object().SetPosition({0, 10, 0});
+    Wait(0.5f);
+    EXPECT_TRUE(Batches().empty());
+    camera->Object().SetPosition({0, 4, 0});
+    Wait(0.5f);
+    EXPECT_EQ(lintel.materials[0], stone);
+}
+
+TEST_F(Drawing, ParticlesFollowTheirRoundAndOutliveAStop) {
+    SceneObject& emitter = Scene::Active().Add("Emitter");
+    auto& burst = emitter.Add<ParticleSystem>();
+    burst.loop = false;
+    burst.duration = 0.1f;
+    burst.bursts = {{.count = 12}};
+    auto& stream = emitter.AddChild("Stream").Add<ParticleSystem>();
+    stream.rate = 40;
+
+    Wait(0.5f);
+    EXPECT_EQ(burst.ParticleCount(), 12);
+    EXPECT_TRUE(burst.IsPlaying());
+    Wait(1);
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_NEAR(stream.ParticleCount(), 40, 2);
+
+    burst.Play();
+    Step();
+    burst.Stop();
+    Wait(0.5f);
+    EXPECT_EQ(burst.ParticleCount(), 12);
+    EXPECT_NEAR(stream.ParticleCount(), 20, 2);
+}
+
+TEST_F(Drawing, ATrailDoesNotBridgeAJumpToAnotherPlace) {
+    auto& trail = Scene::Active().Add("Runner").Add<TrailRenderer>();
+    trail.colors = {{{0, kRed}}};
+    trail.width = 1;
+    for (float x : {-12.0f, -10.0f, -8.0f, 8.0f, 10.0f, 12.0f}) {
+        trail.Object().SetPosition({x, 0, 40});
+        Step();
+    }
+    EXPECT_TRUE(Shows({-9, 0, 40}, kRed));
+    EXPECT_TRUE(Shows({0, 0, 40}, kBlack));
+    EXPECT_TRUE(Shows({11, 0, 40}, kRed));
+}
+
+}  // namespace
