@@ -14,6 +14,7 @@
 #include "game/player/components/CollectorComponent.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/components/HealthBarComponent.h"
+#include "game/player/effects/BoardLift.h"
 #include "game/player/effects/ModelFollower.h"
 #include "game/player/effects/PlayerEffectComp.h"
 
@@ -52,7 +53,9 @@ void AddFigure(SnowBoardPlayer& player, int riderIndex) {
     model.Add<BlobShadow>(Vec2{1.1f, 2.1f});
     AddBoardEffects(model.AddChild("Effect"), hero.Require<PlayerEffectComp>());
 
-    const RiderRig rig = AddRider(model.AddChild("Pivot"), riderIndex);
+    SceneObject& pivot = model.AddChild("Pivot");
+    pivot.Add<BoardLift>();
+    const RiderRig rig = AddRider(pivot, riderIndex);
     player.CharacterBody = rig.body;
     player.BoardParentGO = rig.boardMount;
     player.AlbatrossBody = rig.glider;

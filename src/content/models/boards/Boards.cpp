@@ -110,7 +110,7 @@ MeshRenderer& AddDeck(SceneObject& root, int index) {
 
 /// The ribbon of the rider's colour that the board leaves behind.
 TrailRenderer& AddTrack(SceneObject& root) {
-    auto& track = root.AddChild("Track", {{0, 0.04f, -0.5f}}).Add<TrailRenderer>();
+    auto& track = root.AddChild("Track", {{0, 0.03f, -0.55f}}).Add<TrailRenderer>();
     track.material = MakeMaterial("player_hair", palette::kCoral);
     track.colors = {{{0, kWhite.WithAlpha(0.6f)}, {1, kWhite.WithAlpha(0)}}};
     track.width = 0.34f;

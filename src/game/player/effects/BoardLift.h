@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+/// On the pivot that leans the rider. Raises it so that the board rides on its tail or its edge instead of sinking
+/// into the snow.
+class BoardLift : public Component {
+public:
+    Vec2 halfBase{0.24f, 0.6f};  // metres across and along the board
+
+    void OnLateFrame() override;
+};
