@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/autopilot/Autopilot.h"
+#include "engine/base/Time.h"
 #include "engine/routine/RoutineTask.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
@@ -9,6 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "game/data/DataManagerBase.h"
+#include "game/player/SnowBoardPlayer.h"
+#include "game/player/components/ColorPlayerComp.h"
+#include "game/player/components/HealthBarComponent.h"
 #include "game/run/flow/GameManager.h"
 
 using Json = nlohmann::ordered_json;
@@ -20,6 +25,25 @@ void AddRun(Json& state) {
     const auto* game = Carrowen::Pathwright::GameManager::Existing();
     state["status"] = game ? Json(kStatusNames.at(static_cast<size_t>(game->Status))) : Json();
     state["lives"] = game ? Json(game->CurrentLives) : Json();
+}
+
+void AddHero(Json& state) {
+    constexpr std::array kFeverNames{"Normal", "Fly", "RightOn", "None"};
+    const SnowBoardPlayer* hero = Autopilot::Hero();
+    state["distance"] = hero ? Json(Kestrow::DataManagerBase::Active().GetDistance()) : Json();
+    state["hero"] = Json();
+    if (!hero) return;
+    const Vec3 position = hero->Object().Position();
+    state["hero"] = {{"position", {position.x, position.y, position.z}},
+ {"state", hero->CurrentState()->Name()},
+ {"health", hero->healthComponent->GetCurrentHealth()},
+ {"combo", hero->colorComponent->ComboValue},
+ {"speed", hero->Velocity().z},
+ {"color", hero->colorComponent->myColorSet.id},
+ {"fever", kFeverNames.at(static_cast<size_t>(FeverComponent::CurrentFeverStatus()))},
+ {"gauge", hero->feverComponent->currentFeverGaugeAmount},
+ {"tricks", hero->FlipTrickCount},
+ {"dead", hero->isDead}};
 }
 
 void AddBalances(Json& state) {
@@ -41,6 +65,8 @@ void AddInterface(Json& state) {
 Json GameState() {
     Json state{{"scene", Scene::Active().Name()}};
     AddRun(state);
+    state["timeScale"] = Time::Scale();
+    AddHero(state);
     AddBalances(state);
     AddInterface(state);
     state["objects"] = Scene::Active().ObjectCount();

@@ -6,8 +6,10 @@
 
 #include "driver/Driver.h"
 #include "driver/GameState.h"
+#include "driver/Measure.h"
 #include "driver/Monkey.h"
 #include "driver/StartLevel.h"
+#include "driver/autopilot/Autopilot.h"
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
@@ -93,6 +95,8 @@ void Script::Execute(const Words& words) {
          }},
         {"key", 1, 2, [&] { driver.PressKey(words[1], words.size() > 2 ? number(2) : 0); }},
         {"level", 1, 1, [&] { StartLevel(driver, static_cast<int>(number(1))); }},
+        {"ride", 1, 4, [&] { Ride(words); }},
+        {"measure", 1, 1, [&] { std::cout << Measure(driver, number(1)) << std::endl; }},
         {"monkey", 1, 1, [&] { RunMonkey(driver, number(1)); }},
         {"video", 1, 1, [&] { SetVideo(words); }},
         {"clock", 1, 1, [&] { WallClock::Set(WallClock::Now() + std::llround(Number(words[1]) * 1000)); }},
@@ -124,6 +128,19 @@ void Script::Until(const Words& words) {
 
 void Script::Tap(const Words& words) {
     words.size() == 2 ? driver.Tap(words[1]) : driver.Tap(Vec2(Float(words[1]), Float(words[2])));
+}
+
+void Script::Ride(const Words& words) {
+    const std::string& goal = words[1];
+    Autopilot autopilot(driver, {.reckless = goal == "crash"});
+    if (goal == "until" && words.size() == 5) {
+        const Words condition(words.begin() + 1, words.end());
+        return autopilot.RideUntil([&] { return Holds(condition); }, "that");
+    }
+    if (words.size() != 2) throw std::runtime_error("Wrong number of arguments");
+    if (goal == "finish") return autopilot.RideToFinish();
+    if (goal == "crash") return autopilot.RideToDeath();
+    autopilot.Ride(Float(goal));
 }
 
 void Script::SetVideo(const Words& words) {

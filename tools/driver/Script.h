@@ -25,6 +25,7 @@ private:
     void Execute(const Words& words);
     void Until(const Words& words);
     void Tap(const Words& words);
+    void Ride(const Words& words);
     void SetVideo(const Words& words);
     void Expect(const Words& words);
     /// Whether the member at `words[1]` stands to `words[3]` as `words[2]` says.

@@ -151,7 +151,10 @@ void InputManager::PauseButtonDown() {
     if (currentSlowMotionState == SlowMotionState::IN_SLOW_MOTION) return;
     GameManager& game = GameManager::Instance();
     Log::Info(Format("游戏暂停？{0}", static_cast<int>(game.Status)));
-    game.Status == GameStatus::GameInProgress ? game.Pause() : game.UnPauseByCountdown();
+    // The key also works behind the closing screens and before the start, where there is nothing to pause or resume.
+    if (game.Status == GameStatus::Paused) return game.UnPauseByCountdown();
+    const bool playing = GUIManager::Instance().currentState == GUIManager::GameGUIState::PLAYING;
+    if (game.Status == GameStatus::GameInProgress && playing) game.Pause();
 }
 
 void InputManager::ReadCameraPause() {
