@@ -26,7 +26,11 @@ void AddColorFlash(SceneObject& canvas) {
     flash.Add<CameraFilterComponent>().Offsets = {
         {.TargetColor = kSun, .MaxAlpha = 0.85f, .IncreaseTime = 0.1f, .FixedTime = 0.15f, .DecreaseTime = 0.5f},
         {.TargetColor = kWhite, .MaxAlpha = 0.35f, .IncreaseTime = 0.03f, .DecreaseTime = 0.12f},
-        {.TargetColor = Rgb(0xFF2244), .MaxAlpha = 0.8f, .IncreaseTime = 0.05f, .FixedTime = 0.05f, .DecreaseTime = 0.3f}};
+        {.TargetColor = Rgb(0xFF2244),
+         .MaxAlpha = 0.8f,
+         .IncreaseTime = 0.05f,
+         .FixedTime = 0.05f,
+         .DecreaseTime = 0.3f}};
 }
 
 /// The level manager shows the child that its control scheme names.
@@ -40,7 +44,8 @@ SceneObject& AddTouchControls(SceneObject& canvas) {
 }
 
 void AddNoVideoTip(SceneObject& canvas) {
-    SceneObject& tip = AddPanel(canvas, "No Video Tip", Mid(0, -500, 400, 56), {.color = kInk, .radius = kRound}).Object();
+    SceneObject& tip =
+        AddPanel(canvas, "No Video Tip", Mid(0, -500, 400, 56), {.color = kInk, .radius = kRound}).Object();
     AddPanel(tip, "Rim", Whole(), {.color = kWhite, .radius = kRound, .ring = 3});
     AddLabel(tip, "Text", Inset(20, 0, 20, 0), {.key = "暂无复活视频", .color = kWhite, .icon = "video"});
     tip.Add<Boxtip>();
@@ -57,7 +62,7 @@ void AddRunInterface(Scene& scene) {
     gui.TouchController = AddTouchControls(canvas);
     AddSwipePad(canvas);
     const InGameUICanvasComp& hud = AddHud(canvas, gui);
-    CoinCollectEffect& coinFlights = AddCoinFlights(canvas, *hud.coin);
+    CoinCollectEffect& coinFlights = AddCoinFlights(hud.Object(), *hud.coin);
     gui.CountdownText = Hidden(AddHeadline(canvas, "Countdown", Mid(0, 130, 300, 220), {.size = 170, .outline = 8}));
     Pulse(gui.CountdownText->Object(), 0.2f);
 

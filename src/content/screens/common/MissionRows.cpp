@@ -20,6 +20,7 @@ AchievementUIListItem& AddMissionRow(SceneObject& list, float width, int slot, b
     auto& row = root.Add<AchievementUIListItem>();
     row.selectedAchievementIndex = slot;
     row.isSkipable = row.isAddable = byVideo;
+    if (!byVideo) AddIcon(root, "Vacant", Mid(0, 0, 30, 30), "minus", kTrack);
     row.AddMissionBackground = AddButton(root, Format("Add Mission {0}", slot + 1), Inset(50, 10, 50, 16),
                                          {.color = kSun, .key = "mission.add", .icon = "video", .size = 20})
                                    .Object();
@@ -33,8 +34,8 @@ AchievementUIListItem& AddMissionRow(SceneObject& list, float width, int slot, b
     row.ProgressKeyImage = summary.key;
     row.ProgressText = summary.progress;
     row.ProgressMaxText = summary.target;
-    const AnimationClip tick = AnimationClip{.length = 0.7f}.UniformScale(
-        "Image", {{0, 0}, {0.3f, 0}, {0.7f, 1, Easing::OutBack}});
+    const AnimationClip tick =
+        AnimationClip{.length = 0.7f}.UniformScale("Image", {{0, 0}, {0.3f, 0}, {0.7f, 1, Easing::OutBack}});
     screen_clips::AddRealTimeAnimator(summary.bar.Object(), screen_clips::OnTrigger("Play", tick));
 
     const Spot currency = Right(rewardX + 24, 10, 22, 22);

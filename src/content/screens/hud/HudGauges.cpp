@@ -18,8 +18,8 @@ void AddFillingLook(SceneObject& root, FeverUIComponent& fever) {
     fever.onNormalStateGO = look;
     fever.normalGauge = ring;
     fever.normalGaugeBackground = AddPanel(look, "Rim", Whole(-2), {.color = kCoral, .radius = kRound, .ring = 3});
-    fever.onNormalFireImage = AddIcon(look, "Flame", Whole(24), "flame_glyph", kCoral);
-    AddIcon(look, "Core", Mid(0, -11, 24, 24), "flame_glyph", Rgb(0xFFE9A8));
+    fever.onNormalFireImage = AddIcon(look, "Flame Shadow", Mid(0, -2, 54, 54), "flame_glyph", kCoral);
+    AddIcon(look, "Flame", Whole(23), "flame");
 }
 
 void AddFullLook(SceneObject& root, FeverUIComponent& fever) {
@@ -43,9 +43,10 @@ void AddDrainingLook(SceneObject& root, FeverUIComponent& fever) {
     SceneObject& look = AddRect(root, "Draining");
     fever.onFeverStateGO = look;
     fever.onFeverGaugeBackground = AddPanel(look, "Face", Whole(-2), {.color = kCoral, .radius = kRound, .lip = 5});
-    fever.onFeverGauge = AddGauge(look, "Gauge", Whole(), {.color = kWhite, .track = kInk.WithAlpha(0.25f), .face = kClear});
-    fever.onFeverFireImage = AddIcon(look, "Flame", Whole(24), "flame_glyph");
-    Pulse(fever.onFeverFireImage->Object(), 0.18f, 0.3f);
+    fever.onFeverGauge =
+        AddGauge(look, "Gauge", Whole(), {.color = kWhite, .track = kInk.WithAlpha(0.25f), .face = kClear});
+    SceneObject& flame = Pulse(AddIcon(look, "Flame", Whole(24), "flame_glyph").Object(), 0.18f, 0.3f);
+    fever.onFeverFireImage = AddIcon(flame, "Core", Mid(0, -11, 24, 24), "flame_glyph", kCoral);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ void AddViewfinder(SceneObject& screen) {
     SceneObject& finder = AddRect(screen, "Viewfinder", Inset(36, 110, 36, 170));
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         for (const Vec2 size : {Vec2{kArm, kThickness}, {kThickness, kArm}}) {
-            AddPanel(finder, "Corner", {{0, 0}, size, corner, corner, corner}, {.color = kWhite, .radius = 3, .lip = 2});
+            AddPanel(finder, "Corner", {{0, 0}, size, corner, corner, corner}, {.color = kSun, .radius = 3, .lip = 2});
         }
     }
 }
