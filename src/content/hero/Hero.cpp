@@ -39,9 +39,9 @@ SceneObject& AddUpright(SceneObject& hero, std::string name, Vec3 offset) {
 }
 
 void AddHeadText(SceneObject& hero) {
-    auto& label = AddUpright(hero, "Velocity Text", {0, 1.85f, 0}).Add<WorldLabel>();
+    auto& label = AddUpright(hero, "Velocity Text", {0.75f, 1.35f, 0}).Add<WorldLabel>();
     label.fontSize = 30;
-    label.metresPerUnit = 0.012f;
+    label.metresPerUnit = 0.0085f;
     label.outlineWidth = 3;
     label.outlineColor = palette::kInk;
 }
@@ -50,7 +50,7 @@ void AddFigure(SnowBoardPlayer& player, int riderIndex) {
     SceneObject& hero = player.Object();
     SceneObject& model = hero.AddChild("Model Parent", {kDown * kBallRadius});
     model.Add<ModelFollower>().waistHeight = kWaistHeight;
-    model.Add<BlobShadow>(Vec2{1.1f, 2.1f});
+    model.Add<BlobShadow>(Vec2{0.95f, 2});
     AddBoardEffects(model.AddChild("Effect"), hero.Require<PlayerEffectComp>());
 
     SceneObject& pivot = model.AddChild("Pivot");

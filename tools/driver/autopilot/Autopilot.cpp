@@ -68,8 +68,8 @@ void Autopilot::RideToFinish() {
     RideUntil([] { return Hero() && (LevelManager::Instance().isFinish || Hero()->isDead); }, "the finish");
     if (LevelManager::Instance().isFinish) return;
     const SceneObject* segment = LevelManager::Instance().LastEnterMap();
-    throw std::runtime_error(
-        Format("The hero died at {0:F0} m, on {1}", Hero()->Object().Position().z, segment ? segment->name : "no segment"));
+    throw std::runtime_error(Format("The hero died at {0:F0} m, on {1}", Hero()->Object().Position().z,
+                                    segment ? segment->name : "no segment"));
 }
 
 void Autopilot::RideToDeath() {
@@ -86,17 +86,18 @@ void Autopilot::Act() {
 
     if (!hero->IsIn<FlyState>()) flightStart = Time::Now();
     if (hero->IsIn<JumpState>()) return TimeLanding(*hero);
-    if (hero->IsIn<FreeRunState, FlyState>()) Steer(*hero);
-
     const bool feverReady = hero->feverComponent->IsGaugeFull() && !FeverComponent::IsFeverOn();
-    if (!style.usesFever || !feverReady || !hero->IsIn<FreeRunState>() || map.Deadly()) return;
-    if (const SceneObject* button = FeverButton()) Tap(button->name);
+    if (style.usesFever && feverReady && hero->IsIn<FreeRunState>() && !map.Deadly()) {
+        if (const SceneObject* button = FeverButton()) return Tap(button->name);
+    }
+    if (hero->IsIn<FreeRunState, FlyState>()) Steer(*hero);
 }
 
 void Autopilot::Plan(const SnowBoardPlayer& hero) {
     nextPlan = Time::Now() + kPlanInterval;
     map.Survey(hero);
-    const int agility = static_cast<int>(kSidewaysSpeed / std::max(hero.Velocity().z, 8.0f) / TrackMap::kColumnWidth + 0.5f);
+    const int agility =
+        static_cast<int>(kSidewaysSpeed / std::max(hero.Velocity().z, 8.0f) / TrackMap::kColumnWidth + 0.5f);
     const int slot = ThemeManager::Instance().FindShuffledId(hero.colorComponent->myColorSet.id);
     route = Route(map, hero.Object().Position().x, slot, std::max(agility, 1));
 }
