@@ -34,7 +34,8 @@ b2Fixture* AddFixture(b2Body& body, const Collider2D& collider, Vec2 scale) {
     return body.CreateFixture(&fixture);
 }
 
-void Deliver(ContactPhase phase, Collider2D& receiver, Collider2D& other, const Contacts<Collider2D>::Contact& contact) {
+void Deliver2D(ContactPhase phase, Collider2D& receiver, Collider2D& other,
+               const Contacts<Collider2D>::Contact& contact) {
     if (contact.trigger) {
         constexpr std::array kHooks{&Component::OnTriggerEnter2D, &Component::OnTriggerStay2D,
                                     &Component::OnTriggerExit2D};
@@ -155,7 +156,7 @@ void PhysicsWorld2D::Step() {
         if (target->angularVelocity != 0) object.SetRotation(Euler(0, 0, member.body->GetAngle() * kRadToDeg));
     }
     FindContacts();
-    contacts.Report(Deliver);
+    contacts.Report(Deliver2D);
 }
 
 void PhysicsWorld2D::FindContacts() {

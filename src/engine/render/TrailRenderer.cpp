@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kLongestStep = 15;  // metres in a frame; more is a jump to another place, and leaves no trail
+constexpr float kLongestStride = 15;  // metres in a frame; more is a jump to another place, and leaves no trail
 constexpr float kShortestStep = 0.02f;
 
 struct RibbonPoint {
@@ -50,9 +50,9 @@ void TrailRenderer::OnLateFrame() {
     std::erase_if(points, [&](const Point& point) { return now - point.born >= time; });
     if (emitting && time > 0) {
         const Mat4 matrix = Object().DrawMatrix();
-        const float step = points.empty() ? kLongestStep : Distance(points.back().position, matrix[3]);
+        const float step = points.empty() ? kLongestStride : Distance(points.back().position, matrix[3]);
         if (step < kShortestStep) return;
-        points.push_back({matrix[3], matrix[1], now, wasEmitting && step < kLongestStep});
+        points.push_back({matrix[3], matrix[1], now, wasEmitting && step < kLongestStride});
     }
     wasEmitting = emitting;
 }

@@ -8,9 +8,10 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kBeard = Rgb(0xC2622B), kFleece = Rgb(0xFFEBCB), kLeather = Rgb(0x7A4630), kTrousers = Rgb(0x3F4A66);
+constexpr Color kBeard = Rgb(0xC2622B), kFleece = Rgb(0xFFEBCB), kLeather = Rgb(0x7A4630),
+                kBrunoTrousers = Rgb(0x3F4A66);
 
-MeshPtr Head() {
+MeshPtr BrunoHead() {
     MeshBuilder head = Face(Rgb(0xFFC49E), kBeard);
     head.Sphere(0.2f, kBeard, {{0, 0.01f, 0.12f}, kZero, {1.1f, 0.85f, 0.75f}})
         .Sphere(0.048f, Rgb(0xFF9A85), {{0, 0.175f, 0.25f}}, 6)
@@ -25,8 +26,8 @@ MeshPtr Head() {
     return MeshBuilder().Append(head, {.scale = kOne * 0.9f}).Build();
 }
 
-MeshPtr Torso() {
-    MeshBuilder torso = Jacket(0.29f, kTrousers, kLeather);
+MeshPtr BrunoTorso() {
+    MeshBuilder torso = Jacket(0.29f, kBrunoTrousers, kLeather);
     AddBand(torso, 0.23f, 0.39f, 0.11f, kFleece, {.scale = {1, 1, 0.88f}});
     torso.Box({0.1f, 0.075f, 0.03f}, kSun, {{0, 0.05f, 0.25f}})
         .Limb({-0.25f, 0.2f, -0.31f}, {0.25f, 0.2f, -0.31f}, 0.095f, 0.095f, Rgb(0x3F9E62), 8);
@@ -67,12 +68,12 @@ RiderLook BrunoLook() {
     return {.color = Rgb(0x3F8CF5),
             .size = 1.08f,
             .shoulderWidth = 0.28f,
-            .torso = Torso(),
-            .head = Head(),
+            .torso = BrunoTorso(),
+            .head = BrunoHead(),
             .upperArm = UpperSleeve(0.1f),
             .forearm = SleeveAndMitten(0.088f),
-            .thigh = Thigh(0.122f, kTrousers),
-            .shin = Shin(0.11f, kTrousers, kFleece),
+            .thigh = Thigh(0.122f, kBrunoTrousers),
+            .shin = Shin(0.11f, kBrunoTrousers, kFleece),
             .boot = Boot(kLeather, kSun),
             .tail = Mug(),
             .tailRoot = {0.13f, 0.17f, -0.4f},

@@ -8,14 +8,14 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kFur = Rgb(0xFF8F3D), kHair = Rgb(0xD9581E), kTrousers = Rgb(0x1F7F8C);
+constexpr Color kFur = Rgb(0xFF8F3D), kKipHair = Rgb(0xD9581E), kKipTrousers = Rgb(0x1F7F8C);
 
-MeshPtr Head() {
-    MeshBuilder head = Face(Rgb(0xFFDDBD), kHair);
+MeshPtr KipHead() {
+    MeshBuilder head = Face(Rgb(0xFFDDBD), kKipHair);
     head.Box({0.03f, 0.02f, 0.02f}, kWhite, {{0.014f, 0.128f, 0.222f}, {26, 0, 0}})
         .Torus(0.232f, 0.042f, kSnow, {{0, 0.22f, 0.125f}, kZero, {1.04f, 0.96f, 1}}, 10);
     for (const float lock : {-1.0f, 0.0f, 1.0f})
-        head.Limb({lock * 0.06f, 0.42f, 0.15f}, {lock * 0.1f + 0.02f, 0.31f, 0.235f}, 0.05f, 0.005f, kHair, 4);
+        head.Limb({lock * 0.06f, 0.42f, 0.15f}, {lock * 0.1f + 0.02f, 0.31f, 0.235f}, 0.05f, 0.005f, kKipHair, 4);
     for (const float side : kSides) {
         head.Slot(kPlain)
             .Limb({side * 0.18f, 0.46f, 0.03f}, {side * 0.245f, 0.63f, 0.005f}, 0.06f, 0.01f, kSnow, 4)
@@ -28,8 +28,8 @@ MeshPtr Head() {
     return MeshBuilder().Append(head, {.scale = kOne * 1.1f}).Build();
 }
 
-MeshPtr Torso() {
-    MeshBuilder torso = Jacket(0.185f, kTrousers, kSnow);
+MeshPtr KipTorso() {
+    MeshBuilder torso = Jacket(0.185f, kKipTrousers, kSnow);
     torso.Sphere(0.125f, kSnow, {{0, 0.22f, 0.115f}, kZero, {1, 1.15f, 0.5f}});
     for (const float height : {0.22f, 0.31f}) {
         torso.Extrude({{-0.1f, 0.03f}, {0, 0}, {0.1f, 0.03f}, {0, -0.05f}}, 0.05f, kSnow, {{0, height, -0.14f}});
@@ -66,12 +66,12 @@ RiderLook KipLook() {
     return {.color = Rgb(0xFF9A3D),
             .size = 0.86f,
             .shoulderWidth = 0.185f,
-            .torso = Torso(),
-            .head = Head(),
+            .torso = KipTorso(),
+            .head = KipHead(),
             .upperArm = UpperSleeve(0.066f),
             .forearm = SleeveAndMitten(0.066f),
-            .thigh = Thigh(0.1f, kTrousers),
-            .shin = Shin(0.088f, kTrousers, kSun),
+            .thigh = Thigh(0.1f, kKipTrousers),
+            .shin = Shin(0.088f, kKipTrousers, kSun),
             .boot = Boot(kCoral, kSnow),
             .tail = Brush(),
             .tailRoot = {0, 0.04f, -0.13f},

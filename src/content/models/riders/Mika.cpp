@@ -8,12 +8,12 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kHair = Rgb(0x46307F), kHairTip = Rgb(0xFF7AC0), kTights = Rgb(0x39306B);
+constexpr Color kMikaHair = Rgb(0x46307F), kHairTip = Rgb(0xFF7AC0), kTights = Rgb(0x39306B);
 
-MeshPtr Head() {
-    MeshBuilder head = Face(Rgb(0xD99A6C), kHair);
-    head.Sphere(0.268f, kHair, {{0, 0.255f, -0.045f}, kZero, {1, 0.94f, 0.96f}}, 10)
-        .Sphere(0.13f, kHair, {{-0.07f, 0.375f, 0.15f}, {-28, 0, 18}, {1.25f, 0.55f, 0.65f}}, 7)
+MeshPtr MikaHead() {
+    MeshBuilder head = Face(Rgb(0xD99A6C), kMikaHair);
+    head.Sphere(0.268f, kMikaHair, {{0, 0.255f, -0.045f}, kZero, {1, 0.94f, 0.96f}}, 10)
+        .Sphere(0.13f, kMikaHair, {{-0.07f, 0.375f, 0.15f}, {-28, 0, 18}, {1.25f, 0.55f, 0.65f}}, 7)
         .Sphere(0.09f, kHairTip, {{0.13f, 0.36f, 0.14f}, {-28, 0, -40}, {1.2f, 0.5f, 0.65f}}, 6);
     for (const float side : kSides) {
         head.Slot(kPlain)
@@ -27,7 +27,7 @@ MeshPtr Head() {
         .Build();
 }
 
-MeshPtr Torso() {
+MeshPtr MikaTorso() {
     const Placement flattened{.scale = {1, 1, 0.84f}};
     MeshBuilder torso;
     torso.Sphere(0.15f, kTights, {.scale = {1, 0.7f, 0.85f}});
@@ -46,7 +46,7 @@ MeshPtr Torso() {
 MeshPtr Ponytail() {
     const Placement backwards{.rotation = {-84, 0, 0}, .scale = {0.85f, 1, 1}};
     return MeshBuilder()
-        .Lathe({{0.04f, 0}, {0.11f, 0.13f}, {0.115f, 0.26f}, {0.085f, 0.38f}}, kHair, backwards, 7)
+        .Lathe({{0.04f, 0}, {0.11f, 0.13f}, {0.115f, 0.26f}, {0.085f, 0.38f}}, kMikaHair, backwards, 7)
         .Lathe({{0.085f, 0.38f}, {0.05f, 0.5f}, {0.004f, 0.62f}}, kHairTip, backwards, 7)
         .Build();
 }
@@ -58,8 +58,8 @@ RiderLook MikaLook() {
     return {
         .color = kTeal,
         .shoulderWidth = 0.175f,
-        .torso = Torso(),
-        .head = Head(),
+        .torso = MikaTorso(),
+        .head = MikaHead(),
         .upperArm = UpperSleeve(0.056f),
         .forearm = SleeveAndMitten(0.056f),
         .thigh = Thigh(0.074f, kTights),

@@ -8,13 +8,13 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kHair = Rgb(0x8A4A2B), kTrousers = Rgb(0x2A3870);
+constexpr Color kTovaHair = Rgb(0x8A4A2B), kTovaTrousers = Rgb(0x2A3870);
 
-MeshPtr Head() {
-    MeshBuilder head = Face(Rgb(0xFFD0A6), kHair);
-    head.Sphere(0.255f, kHair, {{0, 0.22f, -0.05f}, kZero, {1.04f, 0.9f, 0.9f}}, 10);
+MeshPtr TovaHead() {
+    MeshBuilder head = Face(Rgb(0xFFD0A6), kTovaHair);
+    head.Sphere(0.255f, kTovaHair, {{0, 0.22f, -0.05f}, kZero, {1.04f, 0.9f, 0.9f}}, 10);
     for (const float side : kSides)
-        head.Sphere(0.075f, kHair, {{side * 0.22f, 0.07f, -0.06f}, {0, 0, side * 25}, {0.9f, 1.3f, 0.9f}}, 6);
+        head.Sphere(0.075f, kTovaHair, {{side * 0.22f, 0.07f, -0.06f}, {0, 0, side * 25}, {0.9f, 1.3f, 0.9f}}, 6);
 
     MeshBuilder beanie;
     AddBand(beanie, 0.278f, 0, 0.085f, kSnow);
@@ -25,8 +25,8 @@ MeshPtr Head() {
     return head.Append(beanie, {{0, 0.27f, -0.01f}, {-12, 0, 0}}).Build();
 }
 
-MeshPtr Torso() {
-    MeshBuilder torso = Jacket(0.2f, kTrousers, kSnow);
+MeshPtr TovaTorso() {
+    MeshBuilder torso = Jacket(0.2f, kTovaTrousers, kSnow);
     AddBand(torso, 0.16f, 0.41f, 0.09f, kSnow);
     torso.BevelBox({0.26f, 0.27f, 0.15f}, 0.04f, kSun, {{0, 0.23f, -0.21f}})
         .BevelBox({0.17f, 0.11f, 0.06f}, 0.02f, Rgb(0xF09A13), {{0, 0.19f, -0.29f}});
@@ -50,12 +50,12 @@ MeshPtr Scarf() {
 /// The all-rounder: bobble hat, scarf and rucksack.
 RiderLook TovaLook() {
     return {.color = kCoral,
-            .torso = Torso(),
-            .head = Head(),
+            .torso = TovaTorso(),
+            .head = TovaHead(),
             .upperArm = UpperSleeve(0.072f),
             .forearm = SleeveAndMitten(0.068f),
-            .thigh = Thigh(0.098f, kTrousers),
-            .shin = Shin(0.095f, kTrousers, kSnow),
+            .thigh = Thigh(0.098f, kTovaTrousers),
+            .shin = Shin(0.095f, kTovaTrousers, kSnow),
             .boot = Boot(kSnow, kSun),
             .tail = Scarf(),
             .tailRoot = {-0.13f, 0.45f, -0.08f},

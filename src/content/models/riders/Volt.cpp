@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color kShell = Rgb(0xDDE6FA), kSteel = Rgb(0x59659E), kLight = Rgb(0x4FF5E6);
 
-MeshPtr Head() {
+MeshPtr VoltHead() {
     MeshBuilder head;
     head.Cylinder(0.06f, 0.08f, kSteel, {{0, -0.02f, 0}}, 6)
         .BevelBox({0.42f, 0.28f, 0.1f}, 0.04f, kShell, {{0, 0.24f, 0.18f}})
@@ -31,7 +31,7 @@ MeshPtr Head() {
     return head.Slot(kDyed).BevelBox({0.5f, 0.4f, 0.42f}, 0.09f, kCloth, {{0, 0.24f, 0}}).Build();
 }
 
-MeshPtr Torso() {
+MeshPtr VoltTorso() {
     MeshBuilder torso;
     torso.BevelBox({0.3f, 0.13f, 0.22f}, 0.04f, kShell).Cylinder(0.1f, 0.12f, kSteel, {{0, 0.04f, 0}});
     for (const float side : kSides) {
@@ -81,8 +81,8 @@ MeshPtr Plug() {
 RiderLook VoltLook() {
     return {.color = kViolet,
             .shoulderWidth = 0.24f,
-            .torso = Torso(),
-            .head = Head(),
+            .torso = VoltTorso(),
+            .head = VoltHead(),
             .upperArm = Strut(skeleton::kUpperArm, 0.09f, kShell, kSteel, kPlain).Build(),
             .forearm = Gauntlet(),
             .thigh = Strut(skeleton::kThigh, 0.07f, kSteel, kSteel, kPlain)

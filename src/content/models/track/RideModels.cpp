@@ -9,7 +9,7 @@ namespace {
 using namespace palette;
 
 constexpr Color kPlate = Rgb(0x33427F);
-constexpr Vec3 kLyingFlat{90, 0, 0};
+constexpr Vec3 kOnTheGround{90, 0, 0};
 
 /// Arrows that point along z on a surface at `height`.
 MeshBuilder Arrows(float width, float length, float height, Color color) {
@@ -21,7 +21,7 @@ MeshBuilder Arrows(float width, float length, float height, Color color) {
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const Vec3 at{(column - (columns - 1) / 2.0f) * track::kLaneWidth, height, (row + 0.35f) * length / rows};
-            mesh.Polygon(ChevronOutline(1.1f, 0.5f), color, {at, kLyingFlat});
+            mesh.Polygon(ChevronOutline(1.1f, 0.5f), color, {at, kOnTheGround});
         }
     }
     return mesh;
@@ -53,7 +53,7 @@ MeshBuilder Springboard(float width, float length, const MeshBuilder& face) {
     for (const float side : {-1.0f, 1.0f}) {
         for (int coil = 0; coil < 3; ++coil) {
             mesh.Torus(0.16f, 0.04f, kSnow,
-                       {{side * (width / 2 - 0.4f), 0.17f + coil * 0.13f, length - 0.45f}, kLyingFlat}, 6);
+                       {{side * (width / 2 - 0.4f), 0.17f + coil * 0.13f, length - 0.45f}, kOnTheGround}, 6);
         }
     }
     return mesh;
@@ -93,7 +93,7 @@ MeshBuilder JumpPad(float width, float length) {
 MeshBuilder TrickPad(float width, float length) {
     MeshBuilder face;
     face.Glow(0.4f).BevelBox({width - 0.3f, 0.1f, length - 0.2f}, 0.03f, Rgb(0xFF3DCB), {{0, 0, length / 2 - 0.1f}});
-    face.Glow(1).Polygon(StarOutline(0.66f), kSun, {{0, 0.07f, length / 2 - 0.15f}, kLyingFlat, {1, 1.4f, 1}});
+    face.Glow(1).Polygon(StarOutline(0.66f), kSun, {{0, 0.07f, length / 2 - 0.15f}, kOnTheGround, {1, 1.4f, 1}});
     MeshBuilder mesh = Springboard(width, length, face);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 foot{side * (width / 2 - 0.05f), 0, length};
