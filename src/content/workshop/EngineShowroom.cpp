@@ -115,7 +115,7 @@ ParticleSystem& AddConfetti(Scene& scene) {
 void AddPanel(Scene& scene, RigidBody& ball, ParticleSystem& confetti, CameraBlur& blur) {
     constexpr std::array kGreetings{"Hello, snow!", "안녕, 눈아!", "こんにちは、雪！", "你好，冰雪世界！",
                                     "你好，冰雪樂園！"};
-    SceneObject& card = AddCard(AddCanvas(scene, "Canvas"), "Panel", Bottom(0, 170, 480, 290));
+    SceneObject& card = AddCard(AddCanvas(scene, "Canvas"), "Panel", Bottom(0, 170, 480, 290), kRow);
     for (size_t line = 0; line < kGreetings.size(); ++line) {
         AddLabel(card, "Greeting", Top(60, 34 + 34.0f * line, 300, 32), {.text = kGreetings[line], .size = 24});
     }

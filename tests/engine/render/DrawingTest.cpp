@@ -15,6 +15,7 @@ class Drawing : public GameTest {
 protected:
     void SetUp() override {
         LaunchScene([&](Scene& scene) { camera = &scene.Add("Camera").Add<Camera>(); });
+        driver->Display();
     }
 
     MeshRenderer& AddCube(Placement at, MaterialPtr material) {
