@@ -15,6 +15,7 @@
 #include "game/core/text/NumberTexts.h"
 #include "game/core/timing/FixedUpdateManager.h"
 #include "game/core/timing/Timer.h"
+#include "game/run/theme/ThemeManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -31,6 +32,8 @@ protected:
     Ref<SceneObject> object;
     Ref<Component> host;
 };
+
+using BlinkTest = GameTest;
 
 struct StepCounter : Component, Kestrow::Manager::IFixedUpdateByManager {
     void FixedUpdateByManager() override { ++steps; }
@@ -132,6 +135,21 @@ TEST_F(HelpersTest, AColourBlendLandsExactlyUnlessItsHostIsDeactivated) {
 
     GraphicUtils::LerpMultiColor({"_Color", "_TintColor"}, {kBlack, kRed}, 1, nullptr, {material});
     EXPECT_EQ(material->GetColor("_TintColor"), kRed);
+}
+
+TEST_F(BlinkTest, ABlinkVisitsTheFeverColourThreeTimesAndEndsOnItsOwn) {
+    Launch("--scene Arctic").Step();
+    ThemeManager& theme = ThemeManager::Instance();
+    const MaterialPtr material = MakeMaterial("Paint", kBlack);
+    GraphicUtils::BlinkColor("_Color", kRed, 0.7f, theme, {material});
+    std::string reached;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const Color color = material->GetColor("_Color");
+        const char letter = color == kRed ? 'r' : color == theme.runtimeFeverColor.color ? 'f' : 0;
+        if (letter && !reached.ends_with(letter)) reached += letter;
+    }
+    EXPECT_EQ(reached, "rfrfrfr");
 }
 
 TEST_F(HelpersTest, StepsAndTimersReachOnlyActiveObjects) {

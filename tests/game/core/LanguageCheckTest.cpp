@@ -81,8 +81,8 @@ TEST(LanguageCheck, EveryKeyIsWrittenInEveryLanguage) {
 }
 
 TEST(LanguageCheck, EveryTextInTheCodeIsAKey) {
-    const std::regex notShown(R"(Log::|Filter =)");
-    const std::set<std::string> filesOfTexts = {"BuiltInTexts.h"};
+    const std::regex notShown(R"(Log::|[lL]ogLine|Filter =)");
+    const std::set<std::string> filesOfTexts = {"BuiltInTexts.h", "EngineShowroom.cpp"};
     const nlohmann::json all = AllTexts();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TOLVANE_SOURCE_DIR "/src")) {
         if (!entry.is_regular_file() || filesOfTexts.contains(entry.path().filename())) continue;

@@ -14,38 +14,46 @@ namespace Carrowen::Tools {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CwAchievement, AchievementID, UnlockedStatus, ProgressCurrent)
 
+/// The authored table.
+struct CwAchievementList {
+    std::string AchievementsListID;
+    std::vector<CwAchievement> Achievements;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CwAchievementList, AchievementsListID, Achievements)
+
+/// The save file, in CBOR. Every field of an achievement is saved.
+using SerializedCwAchievement = CwAchievement;
+struct SerializedCwAchievementManager {
+    std::vector<SerializedCwAchievement> Achievements;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SerializedCwAchievementManager, Achievements)
+
 namespace {
 
-constexpr const char* kAchievements = "Achievements";
-
-std::string listId;
-std::vector<CwAchievement> achievements;
+CwAchievementList loaded;
 
 CwAchievement* Find(std::string_view id) {
-    const auto found = std::ranges::find(achievements, id, &CwAchievement::AchievementID);
-    return found == achievements.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(loaded.Achievements, id, &CwAchievement::AchievementID);
+    return found == loaded.Achievements.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 const std::vector<CwAchievement>& CwAchievementManager::AchievementsList() {
-    return achievements;
+    return loaded.Achievements;
 }
 
 void CwAchievementManager::LoadAchievementList() {
-    achievements.clear();
-    const auto text = Resources::Text("Achievements/AchievementList");
-    if (!text) return;
-    const json list = json::parse(*text);
-    list.at("AchievementsListID").get_to(listId);
-    list.at(kAchievements).get_to(achievements);
+    loaded.Achievements.clear();
+    if (const auto text = Resources::Text("Achievements/AchievementList")) json::parse(*text).get_to(loaded);
 }
 
 void CwAchievementManager::LoadSavedAchievements() {
     const auto bytes = FileManager::GetFileBytes(DeterminePath());
     if (!bytes) return;
     try {
-        for (const CwAchievement& saved : json::from_cbor(*bytes).at(kAchievements).get<std::vector<CwAchievement>>()) {
+        const auto save = json::from_cbor(*bytes).get<SerializedCwAchievementManager>();
+        for (const SerializedCwAchievement& saved : save.Achievements) {
             if (CwAchievement* achievement = Find(saved.AchievementID)) *achievement = saved;
         }
     } catch (const json::exception& error) {
@@ -56,7 +64,7 @@ void CwAchievementManager::LoadSavedAchievements() {
 void CwAchievementManager::SaveAchievements() {
     const std::filesystem::path file = DeterminePath();
     std::string bytes;
-    json::to_cbor(json{{kAchievements, achievements}}, bytes);
+    json::to_cbor(SerializedCwAchievementManager{loaded.Achievements}, bytes);
     if (!FileManager::CreateDirectory(file.parent_path()) || !FileManager::CreateContentFile(file, bytes)) {
         Log::Warning("Cannot write " + file.string());
     }
@@ -67,8 +75,8 @@ void CwAchievementManager::UnlockAchievement(std::string_view achievementID) {
 }
 
 std::filesystem::path CwAchievementManager::DeterminePath(std::string_view name) {
-    if (name.empty()) name = listId;
-    if (name.empty()) name = kAchievements;
+    if (name.empty()) name = loaded.AchievementsListID;
+    if (name.empty()) name = "Achievements";
     return Application::Current().saveFolder / "CwData/CwAchievements" / (std::string(name) + ".achievements.binary");
 }
 

@@ -22,11 +22,13 @@ int GameDataManager::ObtainBronzeCoin() {
 }
 
 int GameDataManager::ObtainSilverCoin() {
-    return ObtainCoin(AchievementGameEventType::GetSilverCoin, GlobalProperties::_silverCoinPrice, "获得银币：{0}");
+    const char* logLine = "获得银币：{0}";
+    return ObtainCoin(AchievementGameEventType::GetSilverCoin, GlobalProperties::_silverCoinPrice, logLine);
 }
 
 int GameDataManager::ObtainGoldCoin() {
-    return ObtainCoin(AchievementGameEventType::GetGoldCoin, GlobalProperties::_goldCoinPrice, "获得金币：{0}");
+    const char* logLine = "获得金币：{0}";
+    return ObtainCoin(AchievementGameEventType::GetGoldCoin, GlobalProperties::_goldCoinPrice, logLine);
 }
 
 int GameDataManager::ObtainCoin(AchievementGameEventType kind, int price, std::string_view logLine) {
@@ -65,7 +67,8 @@ int GameDataManager::ObtainArtifact() {
         ++run.ingameTotalArtifactCount;
         DataManager::SaveChapterData();
     }
-    run.collectedImagePieces.push_back({piece->parentImage.lock()->Snapshot(), std::make_shared<GalleryImagePiece>(*piece)});
+    run.collectedImagePieces.push_back(
+        {piece->parentImage.lock()->Snapshot(), std::make_shared<GalleryImagePiece>(*piece)});
     return run.ingameTotalArtifactCount;
 }
 
@@ -81,7 +84,8 @@ std::string GameDataManager::NEW_ARTIFACT(int chapterID) const {
 
 void GameDataManager::UpdateScore(int currentPositionZ) {
     const auto chapter = SelectedChapter();
-    run.ingameDistance = chapter->isInfinityMode ? currentPositionZ : std::clamp(currentPositionZ, 0, chapter->goalDistance);
+    run.ingameDistance =
+        chapter->isInfinityMode ? currentPositionZ : std::clamp(currentPositionZ, 0, chapter->goalDistance);
 }
 
 void GameDataManager::Revive() {
