@@ -78,7 +78,6 @@ void BuildMotions(Scene& scene) {
         FitBoard(rig.boardMount, 0);
         rig.glider.SetActive(state.name == "Fly");
         rig.rocket.SetActive(state.name == "Rocket");
-        rig.rocket.At("body").SetLocalEuler({55, 0, 0});
         rig.boardMount.SetActive(!state.name.starts_with("Fly") && state.name != "Rocket");
         rig.body.Add<Demonstration>([rig, &state] { rig.animator.Play(state.name); },
                                     state.clip.loop ? 0 : state.clip.length + 1);

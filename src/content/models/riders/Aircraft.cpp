@@ -5,6 +5,7 @@
 #include "content/models/riders/RiderParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 
 using namespace palette;
@@ -13,7 +14,7 @@ using outfit::kSides;
 namespace {
 
 constexpr Color kMetal = Rgb(0x59659E);
-constexpr Vec3 kGliderHub{0, 2.05f, 0.4f}, kRocketHub{0, 2.4f, 0.55f};
+constexpr Vec3 kGliderHub{0, 2.05f, 0.4f}, kRocketHub{0, 2.6f, 0.8f};
 
 /// Struts from either side of a hub down to the hands, in the hub's space.
 MeshBuilder Handles(Vec3 hub, float hubWidth) {
@@ -74,6 +75,17 @@ MeshPtr Flame() {
         .Build();
 }
 
+void AddSmoke(SceneObject& nozzle) {
+    auto& smoke = nozzle.Add<ParticleSystem>();
+    smoke.look = ParticleSystem::Look::Disc;
+    smoke.palette = {kSnow, kSun, Rgb(0xFF8F3D)};
+    smoke.rate = 70;
+    smoke.radius = 0.15f;
+    smoke.speed = {1, 4};
+    smoke.lifetime = {0.07f, 0.12f};  // gone before the camera reaches it
+    smoke.size = {0.12f, 0.24f};
+}
+
 /// An inactive child that springs open whenever it is shown.
 SceneObject& AddFolded(SceneObject& body, std::string name, Vec3 hub, MeshPtr mesh) {
     SceneObject& craft = body.AddChild(std::move(name), {hub});
@@ -93,10 +105,12 @@ SceneObject& AddGlider(SceneObject& body) {
 SceneObject& AddRocket(SceneObject& body) {
     static const MeshPtr yoke = Handles(kRocketHub, 0.32f).Build(), hull = Hull(), flame = Flame();
     SceneObject& rocket = AddFolded(body, "Rocket", kRocketHub, yoke);
-    SceneObject& spinning = rocket.AddChild("body");
+    // The camera looks along the flight: a rocket that lay exactly on it would show only its nozzle.
+    SceneObject& spinning = rocket.AddChild("body", {.rotation = {58, 0, 0}});
     spinning.Add<MeshRenderer>(hull);
     SceneObject& exhaust = spinning.AddChild("Flame", {{0, -0.86f, 0}});
     exhaust.Add<MeshRenderer>(flame);
+    AddSmoke(spinning.AddChild("Smoke", {{0, -1.3f, 0}}));
     exhaust.Add<Animator>(AnimationClip{.length = 0.14f, .loop = true}.Scale(
         "", {{0, kOne}, {0.07f, {0.85f, 1.35f, 0.85f}}, {0.14f, kOne}}));
     return rocket;

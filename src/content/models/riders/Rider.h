@@ -14,7 +14,7 @@ struct RiderRig {
     Animator& animator;       // on `body`
     SceneObject& boardMount;  // follows the feet; a board fits it without offset
     SceneObject& glider;      // inactive
-    SceneObject& rocket;      // inactive; its child "body" points along its y and may be spun and pitched
+    SceneObject& rocket;      // inactive; its child "body" has its nose along its own y, to be spun and pitched
     SceneObject& leftHand;
     SceneObject& rightHand;
     std::vector<MeshRenderer*> colored;  // those with the material "player_hair", which takes the hero's colour
