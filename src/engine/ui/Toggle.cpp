@@ -5,6 +5,9 @@
 
 void Toggle::SetOn(bool on) {
     const bool changes = on != isOn;
+    for (Toggle* other : group) {
+        if (on && other && other != this) other->SetOn(false);
+    }
     SetOnQuietly(on);
     if (changes) onChanged(on);
 }
@@ -15,6 +18,6 @@ void Toggle::SetOnQuietly(bool on) {
 }
 
 void Toggle::OnClick(const Pointer& pointer) {
-    SetOn(!isOn);
+    SetOn(!isOn || !group.empty());
     Ui::GiveClickFeedback();
 }

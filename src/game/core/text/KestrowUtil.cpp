@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Label.h"
+#include "game/core/language/Tr.h"
 #include "game/core/text/CountUp.h"
 
 namespace Kestrow {
@@ -26,7 +27,7 @@ std::string KestrowUtil::GetRemainTimeString(int64_t endDate) {
 
 std::string KestrowUtil::GetRemainTimeAndDays(int64_t endDate) {
     const int64_t span = endDate - WallClock::Now();
-    return span <= 0 ? CountdownText(0) : Format("{0}DAYS {1}", span / kDay, CountdownText(span % kDay));
+    return span <= 0 ? CountdownText(0) : Tr("{0}DAYS {1}", span / kDay, CountdownText(span % kDay));
 }
 
 std::string KestrowUtil::ConvertMillisecondToMinuteString(int millisecond, std::string_view minuteSeperator,

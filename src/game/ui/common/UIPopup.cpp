@@ -17,9 +17,7 @@ void UIPopup::OnCreate() {
 }
 
 void UIPopup::ShowPopup(PopupInfo info) {
-    if (!isOn && MainUIInputManager::IsExist()) {
-        MainUIInputManager::backBtnJobStack.push({*this, [this] { BackBtnAction(); }});
-    }
+    if (MainUIInputManager::IsExist()) MainUIInputManager::backBtnJobStack.Push(*this, [this] { BackBtnAction(); });
     lastPopupInfo = std::move(info);
     OnWithAnimation();
     PopupText->text = lastPopupInfo.Text;
@@ -38,8 +36,7 @@ void UIPopup::ShowPopup(PopupInfo info) {
 }
 
 void UIPopup::Close() {
-    auto& jobs = MainUIInputManager::backBtnJobStack;
-    if (!answeringBack && !jobs.empty()) jobs.pop();
+    MainUIInputManager::backBtnJobStack.Remove(*this);
     CloseAction();
 }
 
@@ -51,10 +48,9 @@ void UIPopup::CloseAction() {
 }
 
 void UIPopup::BackBtnAction() {
-    answeringBack = true;
-    lastPopupInfo.FirstButtonAction();
-    answeringBack = false;
-    CloseAction();
+    const Callback<> first = lastPopupInfo.FirstButtonAction;
+    Close();
+    first();
 }
 
 void UIPopup::OnWithAnimation() {

@@ -49,5 +49,4 @@ private:
 
     Ref<CanvasGroup> CG;
     PopupInfo lastPopupInfo;
-    bool answeringBack = false;  // the back button has taken its job off the stack already
 };

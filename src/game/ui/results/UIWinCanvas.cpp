@@ -6,7 +6,7 @@
 #include "game/core/Names.h"
 #include "game/core/language/Tr.h"
 #include "game/core/sdk/RewardedVideo.h"
-#include "game/core/sdk/SDKManager.h"
+#include "game/core/sdk/AdBreak.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/UserData.h"
 #include "game/progression/draws/SkateboardDraw.h"
@@ -23,11 +23,6 @@ namespace Kestrow::UI {
 using Carrowen::Pathwright::LevelManager;
 
 namespace {
-
-void ShowAds() {
-    SDKManager::Instance().ShowBanner("0");
-    SDKManager::Instance().ShowInters();
-}
 
 /// An interstitial that is ready takes the place of the press.
 bool GiveWayToInterstitial() {
@@ -103,7 +98,7 @@ void UIWinCanvas::OnBtnClick(Button& btn) {
         if (!GiveWayToInterstitial()) GoToNextLevel();
     } else if (name == kBonusButton) {
         OpenLottery(btn);
-        ShowAds();
+        RequestAdBreak();
     } else if (name == kAgainButton) {
         ShowRewardedVideo(*this, [this, pressed = Ref<Button>(btn)] { OpenLottery(*pressed); });
     }
@@ -115,7 +110,7 @@ void UIWinCanvas::GoHome() {
         game->CionMoveToZero();
     }
     GoToMenu();
-    ShowAds();
+    RequestAdBreak();
 }
 
 void UIWinCanvas::GoToMenu() {

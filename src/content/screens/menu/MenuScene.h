@@ -1,0 +1,4 @@
+#pragma once
+
+/// Enters the scene of the main menu.
+void RegisterMenuScene();

@@ -1,0 +1,150 @@
+#include "game/ui/menu/MenuOffers.h"
+
+#include "engine/base/Time.h"
+#include "engine/ui/Label.h"
+#include "game/core/language/Tr.h"
+#include "game/core/sdk/AdBreak.h"
+#include "game/core/sdk/RewardedVideo.h"
+#include "game/core/text/NumberTexts.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/ParseNumber.h"
+#include "game/data/records/BoardData.h"
+#include "game/data/records/ChapterLevel.h"
+#include "game/data/store/DataManager.h"
+#include "game/data/store/MyPlayerPrefs.h"
+#include "game/ui/menu/MainUIController.h"
+#include "game/ui/menu/MainUITransition.h"
+
+namespace {
+
+using Kestrow::DataManager;
+using Kestrow::GameDataManager;
+
+// Milliseconds.
+constexpr int64_t kFreeCoinsInterval = 10'000;
+constexpr int64_t kLeastTimeAway = 1'800'000;
+constexpr int64_t kSpinRefillTime = 28'800'000;
+
+constexpr int kSpins = 3;
+constexpr int kBaseFreeCoins = 10000;
+
+int64_t TimeSince(const std::string& storedMoment) {
+    return WallClock::Now() - ParseNumber<int64_t>(storedMoment).value_or(0);
+}
+
+bool CanBeCollected(const CumulativeAchievements& task, bool noviceTasksDone) {
+    const bool daily = task.taskType == CumulativeAchievements::kDaily;
+    if (noviceTasksDone ? task.taskType == CumulativeAchievements::kNovice : daily) return false;
+    const bool taken = daily ? task.IsReceiveDaily(false) : task.IsReceive(false);
+    return !taken && task.Progress() >= task.value;
+}
+
+}  // namespace
+
+void MenuOffers::OnCreate() {
+    TutorialPanelCheck();
+}
+
+void MenuOffers::OnStart() {
+    FreeCoinsButton->SetActive(false);
+    ShowWheel(GameDataManager::kWheelIdleText);
+    OfflineRevenueDisplay();
+    StartRoutine(WordsDisplay());
+}
+
+void MenuOffers::FreeCoins() {
+    FreeCoinsGameObject->SetActive(true);
+    coinAdition = 1;
+    for (const auto& board : GameDataManager::Instance().boardArray()) {
+        if (board->isBuy) coinAdition = std::max(coinAdition, board->CoinAdition);
+    }
+    Log::Info(Format("免费金币系数  ：  {0}", coinAdition));
+    FreeCoinsText->text = AmountText(FreeCoinsAmount());
+    RequestAdBreak();
+}
+
+void MenuOffers::FreeCoinsVideos() {
+    ShowRewardedVideo(*this, [this] {
+        DataManager::setFreeCoinsLuckDraw(std::to_string(WallClock::Now()));
+        GameDataManager::Instance().AddCoin(FreeCoinsAmount());
+        FreeCoinsButton->SetActive(false);
+        FreeCoinsGameObject->SetActive(false);
+    });
+}
+
+void MenuOffers::FreeCoinsClose() {
+    FreeCoinsGameObject->SetActive(false);
+    MainUITransition::CURRENT_OVERLAY = MainUITransition::MAIN;
+    TutorialPanelCheck();
+    RequestAdBreak();
+}
+
+void MenuOffers::LuckyRotaryDraw() {
+    if (SceneObject* wheel = MainUIController::Instance().multipleCoinLuckDraw) wheel->SetActive(true);
+}
+
+void MenuOffers::OfflineRevenueDisplay() {
+    const std::string quitMoment = DataManager::getQuitGame();
+    if (offlineRevenue) offlineRevenue->SetActive(quitMoment != "0" && TimeSince(quitMoment) > kLeastTimeAway);
+    Log::Info("QuitGame  :" + quitMoment);
+}
+
+void MenuOffers::TutorialPanelCheck() {
+    using namespace MyPlayerPrefs;
+    const GameDataManager* data = GameDataManager::Existing();
+    if (!data || !data->userData()) return;
+    if (!HaveSeenTutorialBox() && BoxIsOpenable()) {
+        HaveSeenTutorialBox.Set(true);
+    } else if (!HaveSeenFirstStartTutorial()) {
+        HaveSeenFirstStartTutorial.Set(true);
+    } else if (!HaveSeenNewBoard() && data->GetChapterLevel(0)->isPass && DataManager::GetBuyedBoardLength() >= 2) {
+        HaveSeenNewBoard.Set(true);
+        DataManager::GetNewBoard();
+    } else if (!HaveSeenCharacter() && data->IsLevelUpAvailable()) {
+        HaveSeenCharacter.Set(true);
+    }
+}
+
+bool MenuOffers::BoxIsOpenable() {
+    GameDataManager* data = GameDataManager::Existing();
+    const auto box = data ? data->CurrentAdBox() : nullptr;
+    return box && box->IsOpenable();
+}
+
+Routine MenuOffers::WordsDisplay() {
+    for (;;) {
+        co_await Seconds(1);
+        if (!GameDataManager::IsExist()) co_return;
+        RefreshWheel();
+        FreeCoinsButton->SetActive(TimeSince(DataManager::getFreeCoinsLuckDraw()) > kFreeCoinsInterval);
+        RefreshTaskBadge();
+    }
+}
+
+void MenuOffers::ShowWheel(const std::string& countdown) {
+    const bool idle = countdown == GameDataManager::kWheelIdleText;
+    LuckyTurntableText->text = idle ? Tr(countdown) : countdown;
+    LuckyMultiplesText->text = idle ? Tr("免费") : Format("X{0}", DataManager::getTurntableRewardMultiple());
+}
+
+void MenuOffers::RefreshWheel() {
+    const std::string& countdown = GameDataManager::Instance().LuckyTurntableCountDown;
+    ShowWheel(countdown);
+    if (DataManager::getSurplusNumber() != kSpins && TimeSince(DataManager::getCountDown()) > kSpinRefillTime) {
+        DataManager::setSurplusNumber(kSpins);
+    }
+    luckyDrawButton->SetActive(countdown != GameDataManager::kWheelIdleText || DataManager::getSurplusNumber() != 0);
+}
+
+void MenuOffers::RefreshTaskBadge() {
+    if (!taskReceivableImg) return;
+    const bool noviceTasksDone = DataManager::GetNoviceTaskIsComplete() != 0;
+    const auto count = std::ranges::count_if(GameDataManager::Instance().CumulativeAchievementsArray,
+                                             [=](const auto& task) { return CanBeCollected(task, noviceTasksDone); });
+    taskReceivableImg->SetActive(count > 0);
+    taskReceivableText->text = std::to_string(count);
+}
+
+int MenuOffers::FreeCoinsAmount() const {
+    return static_cast<int>(coinAdition * kBaseFreeCoins);
+}

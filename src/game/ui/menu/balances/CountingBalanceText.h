@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/math/Color.h"
+#include "game/data/DataManagerAccessClassParent.h"
+
+class Label;
+
+namespace Kestrow::UI {
+
+/// Keeps its object's label on a balance: a loss counts down in blue, a gain flies in as a shower.
+class CountingBalanceText : public DataManagerAccessClassParent {
+public:
+    void OnCreate() override;
+    void OnEnable() override { ShowBalance(); }
+    void OnFrame() override;
+
+protected:
+    virtual int Balance() const = 0;
+    virtual void ShowBalance() = 0;
+    virtual void Shower(int gain, Callback<> onArrival) = 0;
+
+    Ref<Label> text;
+
+private:
+    void Count(int from, Color color);
+
+    int lastSeen = 0;
+    RoutineHandle coHandler;
+};
+
+}  // namespace Kestrow::UI
