@@ -3,15 +3,14 @@
 #include "content/CoreServices.h"
 #include "content/chapters/Chapters.h"
 #include "content/chapters/TutorialScene.h"
-#include "content/models/boards/Boards.h"
-#include "content/models/riders/Rider.h"
-#include "content/screens/LoadingScreen.h"
-#include "content/track/Track.h"
 #include "content/hero/Controls.h"
 #include "content/hero/Hero.h"
 #include "content/models/boards/Boards.h"
 #include "content/models/riders/Rider.h"
+#include "content/screens/LoadingScreen.h"
+#include "content/screens/menu/MenuScene.h"
 #include "content/start/StartScenes.h"
+#include "content/track/Track.h"
 #include "content/widgets/WidgetSetup.h"
 #include "content/workshop/EngineShowroom.h"
 #include "content/workshop/RiderShowrooms.h"
@@ -25,6 +24,7 @@ void RegisterContent() {
     RegisterChapters();
     RegisterTutorial();
     RegisterLoadingScreen();
+    RegisterMenuScene();
     RegisterBoards();
     RegisterHeroes();
     RegisterMenuRiders();
