@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Bad input gets one clear line and a non-zero exit, and changes nothing.
+source "$(dirname "$0")/common.sh"
+export XDG_DATA_HOME=$scratch/home SDL_VIDEODRIVER=offscreen
+
+refuses() {
+    local word=$1 said
+    shift
+    said=$(timeout 100 "$@" 2>&1) && fail "accepted: $*"
+    [[ $said == tolvane:*"$word"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+game=$build/tolvane
+refuses --fly "$game" --fly
+refuses Atlantis "$game" --scene Atlantis
+refuses FR "$game" --language FR
+refuses 540by960 "$game" --size 540by960
+refuses display env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$game"
+refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
+[[ ! -e $XDG_DATA_HOME ]] || fail "a refused launch left files behind"
+
+touch "$scratch/file"
+refuses "$scratch/file" "$game" --save-dir "$scratch/file/save"
+
+"$game" --save-dir "$scratch/save" --msaa 0 --size 135x240 &
+await test -e "$scratch/save/tolvane.log"
+refuses "in use" "$game" --save-dir "$scratch/save"
+
+mkdir "$scratch/copy"
+cp "$game" "$scratch/copy"
+cp -rs "$build/assets" "$scratch/copy"
+rm "$scratch/copy/assets/tables/BoardTable.json"
+refuses BoardTable "$scratch/copy/tolvane" --save-dir "$scratch/copy/save"
