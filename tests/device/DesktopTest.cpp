@@ -58,8 +58,8 @@ TEST_F(DesktopTest, AlertsQueueAndKeepEscapeFromTheGame) {
 
 TEST_F(DesktopTest, ANotificationShowsWhenItIsDueUnlessCancelled) {
     Shell& shell = Device::Get().shell;
-    shell.CancelNotification(shell.ScheduleNotification({.title = "Never", .moment = WallClock::Now() + 1000}));
-    shell.ScheduleNotification({.title = "Ready", .moment = WallClock::Now() + 60'000});
+    shell.CancelNotification(shell.ScheduleNotification({.moment = WallClock::Now() + 1000, .title = "Never"}));
+    shell.ScheduleNotification({.moment = WallClock::Now() + 60'000, .title = "Ready"});
     Drive("wait 2\nexpect texts.size == 0\nclock 60\nwait 1\nexpect texts contains Ready\nuntil hidden Notification");
 }
 
