@@ -13,6 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/Names.h"
 
 using namespace widgets;
 
@@ -59,6 +60,7 @@ void AddSlope(Scene& scene, const ChapterLook& look) {
         scene.Add("Slice", {{0, 0, slice * track::kSliceLength}}).Add<MeshRenderer>(mesh.Build(), materials);
     }
     auto& floor = scene.Add("Floor", {{0, -0.5f, 60}}).Add<BoxCollider>();
+    floor.Object().SetLayer(LayerNames::kGround);
     floor.size = {40, 1, 140};
     floor.friction = 1;
 }
@@ -75,6 +77,7 @@ RigidBody& AddBall(Scene& scene) {
         return (center.x > 0) == (center.z > 0) ? kViolet : white;
     });
     SceneObject& ball = scene.Add("Ball");
+    ball.SetLayer(LayerNames::kOnlyGround);
     ball.Add<MeshRenderer>(mesh.Build());
     ball.Add<BlobShadow>(Vec2(kBallRadius * 2.2f));
     ball.Add<TrailRenderer>().material = MakeMaterial("Trail", kViolet.WithAlpha(0.5f));
@@ -115,7 +118,7 @@ ParticleSystem& AddConfetti(Scene& scene) {
 void AddPanel(Scene& scene, RigidBody& ball, ParticleSystem& confetti, CameraBlur& blur) {
     constexpr std::array kGreetings{"Hello, snow!", "안녕, 눈아!", "こんにちは、雪！", "你好，冰雪世界！",
                                     "你好，冰雪樂園！"};
-    SceneObject& card = AddCard(AddCanvas(scene, "Canvas"), "Panel", Bottom(0, 170, 480, 290), kRow);
+    SceneObject& card = AddCard(AddCanvas(scene, "Canvas"), "Panel", Bottom(0, 170, 480, 290), Rgb(0xCFE0FB));
     for (size_t line = 0; line < kGreetings.size(); ++line) {
         AddLabel(card, "Greeting", Top(60, 34 + 34.0f * line, 300, 32), {.text = kGreetings[line], .size = 24});
     }

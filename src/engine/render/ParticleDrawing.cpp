@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr float kFullSizeDepth = 4;  // metres; what drifts nearer to the camera shrinks, so as not to fill the screen
+
 float SampleCurve(const std::vector<float>& values, float share) {
     if (values.empty()) return 1;
     const float place = Clamp01(share) * (values.size() - 1);
@@ -46,7 +48,8 @@ void ParticleSystem::SubmitParticle(DrawQueue& queue, const Particle& particle, 
     const Viewpoint& view = queue.View();
     const float life = particle.age / particle.lifetime;
     const Vec3 center = space * Vec4(PositionOf(particle, particle.age), 1);
-    const float half = particle.size * SampleCurve(sizeOverLife, life) * Length(space[0]) / 2;
+    const float nearness = worldSpace ? Clamp01(view.Depth(center) / kFullSizeDepth) : 1;
+    const float half = particle.size * SampleCurve(sizeOverLife, life) * Length(space[0]) * nearness / 2;
     if (half <= 0 || (look != Look::Streak && !view.Sees({center, Vec3(half)}, true))) return;
 
     const Color fade =
