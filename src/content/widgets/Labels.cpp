@@ -38,7 +38,7 @@ Label& AddCaption(SceneObject& slab, std::string name, LabelStyle style) {
         caption.iconColor = IconTint(style.icon, ground);
     } else {
         caption.outlineWidth = style.size / 14;
-        caption.outlineColor = Rgb(0x2B1240, 0.26f);
+        caption.outlineColor = ground == kSun ? Rgb(0x9A5600, 0.85f) : Rgb(0x1B1450, 0.3f);
         caption.shadowDrop = std::round(style.size / 16);
         caption.shadowColor = Rgb(0x2B1240, 0.14f);
     }

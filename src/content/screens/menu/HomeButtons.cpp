@@ -32,7 +32,7 @@ void AddBoardsTile(const MenuFrame& frame, SceneObject& row) {
     effector.Speed = 45;
     auto& shown = button.Object().Add<MainBoardBtn>();
     shown.ItemEffector = effector;
-    shown.ModelViewer = AddModelView(button.Object(), "Model", Top(0, 35, 98, 60), true);
+    shown.ModelViewer = AddModelView(button.Object(), "Model", Top(0, 35, 110, 68), true);
     shown.ModelContainer = shown.ModelViewer->holder;
     shown.ModelContainer->SetLocalEuler({-14, 0, 0});
 }
@@ -50,7 +50,7 @@ void AddRidersTile(const MenuFrame& frame, SceneObject& row) {
     shown.characterBtnImage = tile.At("Icon").Require<Image>();
     SceneObject& tag = AddPanel(tile, "Level", TopLeft(25, 3, 50, 20), {.color = kViolet, .radius = kRound}).Object();
     shown.levelText = AddLabel(tag, "Text", Inset(4, 0, 4, 0), {.size = 13, .color = kWhite});
-    shown.levelupImage = Hidden(AddIcon(tile, "Level Up", TopRight(10, 6, 34, 34), "upgrade"));
+    shown.levelupImage = Hidden(AddIcon(tile, "Level Up", TopRight(16, 16, 30, 30), "upgrade"));
     Bob(shown.levelupImage->Object(), {0, 3}, 1);
 }
 

@@ -12,12 +12,12 @@ namespace {
 constexpr float kPanelWidth = 540;
 constexpr float kShownWidth = 243;  // what the slide brings onto the screen
 constexpr float kRowHeight = 88;
-constexpr Color kPanel = Rgb(0x35418C);
+constexpr Color kPanel = Rgb(0x5A4BD1);
 
 void BuildLevelButton(SceneObject& row) {
     SetSpot(row, Sized(kShownWidth - 24, kRowHeight));
     auto& level = row.Add<NavBtn>();
-    SceneObject& face = AddPanel(row, "Face", Inset(0, 4, 0, 8), {.color = Rgb(0x5563B8), .lip = 4}).Object();
+    SceneObject& face = AddPanel(row, "Face", Inset(0, 4, 0, 8), {.color = kWhite, .lip = 4}).Object();
     level.ChapterBtn = MakeButton(face);
     level.purchasedSprite = Picture("menu/level");
     level.unpurchasedSprite = Picture("menu/level_endless");
@@ -29,8 +29,8 @@ void BuildLevelButton(SceneObject& row) {
     level.ChapterIcon = AddIcon(disc, "Chapter", TopRight(4, 4, 26, 26), "flag");
     level.ChapterIndexText = AddLabel(disc, "Number", Whole(8), {.size = 24});
     level.ChapterNameText =
-        AddLabel(face, "Name", TopLeft(142, 22, 132, 26), {.size = 20, .color = kWhite, .align = Align::Left});
-    level.TotalProgressText = AddLabel(face, "Progress", BottomRight(28, 22, 44, 22), {.size = 15, .color = kWhite});
+        AddLabel(face, "Name", TopLeft(142, 22, 132, 26), {.size = 20, .align = Align::Left});
+    level.TotalProgressText = AddLabel(face, "Progress", BottomRight(28, 22, 44, 22), {.size = 15});
 
     // Its handle, a tick on the disc, shows for a level with stars.
     level.ProgressSlider = AddRect(disc, "Done", Mid(0, 0, 0, 0)).Add<Slider>();
@@ -38,7 +38,7 @@ void BuildLevelButton(SceneObject& row) {
     level.ProgressSlider->handle = AddIcon(level.ProgressSlider->Object(), "Tick", Sized(30, 30), "check").Frame();
 
     SceneObject& stars = AddRow(face, "Stars", BottomLeft(116, 24, 84, 26), 3);
-    for (int star = 0; star < 3; ++star) AddIcon(stars, "Star", Sized(25, 25), "star_glyph");
+    for (int star = 0; star < 3; ++star) AddIcon(stars, "Star", Sized(26, 26), "star_empty");
     level.levelStarsTool = stars.Add<LevelStarsTool>();
 }
 

@@ -75,7 +75,7 @@ SceneObject& AddMisty(SceneObject& parent, std::string name, Vec3 position, Mesh
 Label& AddSign(SceneObject& parent, std::string name, Vec3 position) {
     auto& label = parent.AddChild(std::move(name), {.position = position}).Add<WorldLabel>();
     label.fontSize = 16;
-    label.metresPerUnit = 0.0125f;
+    label.metresPerUnit = 0.013f;
     label.outlineWidth = 2.5f;
     label.outlineColor = kInk;
     return label;
@@ -105,7 +105,7 @@ void AddIsland(SceneObject& diorama, const Chapter& chapter, StageObject& stage)
 }
 
 void AddFlagIslet(SceneObject& diorama, StageObject& stage) {
-    SceneObject& islet = AddMisty(diorama, "Flag Islet", {-2.6f, -0.75f, -2.5f}, SharedFittings().flagIslet, stage);
+    SceneObject& islet = AddMisty(diorama, "Flag Islet", {-2.75f, -0.7f, -2.4f}, SharedFittings().flagIslet, stage);
     Bob(islet, {0, 0.05f}, 2.9f);
     // The rules stand the track upright; the flag is turned back, so that it flies level.
     stage.ProgressFlag = islet.AddChild("Track", {.scale = Vec3(kPoleScale)}).AddChild("Flag");
@@ -117,7 +117,7 @@ void AddFlagIslet(SceneObject& diorama, StageObject& stage) {
 }
 
 void AddGalleryIslet(SceneObject& diorama, const Chapter& chapter, StageObject& stage) {
-    SceneObject& islet = AddMisty(diorama, "Gallery Islet", {2.5f, -0.75f, -2.5f}, SharedFittings().galleryIslet, stage);
+    SceneObject& islet = AddMisty(diorama, "Gallery Islet", {2.7f, -0.7f, -2.4f}, SharedFittings().galleryIslet, stage);
     Bob(islet, {0, 0.05f}, 3.4f);
     islet.Add<Kestrow::UI::GalleryBtn>().chapterID = chapter.chapterID;
     auto& stand = islet.Add<BoxCollider>();

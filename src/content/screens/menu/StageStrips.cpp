@@ -23,9 +23,10 @@ void AddHeading(SceneObject& root, StageItemComp& card) {
     constexpr Color kOutline = Rgb(0x27337A);
     // The level's label and the missions each hang at the height that the rules move them to for some chapters.
     SceneObject& heading = AddRect(root, "Heading", Top(0, 217, 340, 0));
-    card.CityNameText = AddHeadline(heading, "City", Mid(0, 105, 340, 62), {.size = 50, .outlineColor = kOutline});
+    card.CityNameText = AddHeadline(heading, "City", Mid(0, 102, 340, 58), {.size = 50, .outlineColor = kOutline});
     card.LevelText = AddHeadline(heading, "Level", Mid(0, 55, 200, 30), {.size = 24, .outlineColor = kOutline});
     card.TopStart = AddStars(heading, "Stars", Mid(0, 16, 132, 40));
+    card.DifficultyText = AddLabel(heading, "Difficulty", Mid(0, 143, 200, 24), {.size = 20, .color = kWhite});
     card.NewBadge = AddIcon(heading, "New", Mid(120, 55, 40, 40), "star").Object();
     card.InfiniteSprite = Picture("infinity");
 }
@@ -42,7 +43,6 @@ void AddMissions(SceneObject& root, StageItemComp& card) {
         card.starList.push_back(Hidden(AddIcon(row, "Earned", Left(14, 0, 24, 24), "star")).Object());
         card.textList.push_back(AddLabel(row, "Text", Inset(34, 0, 0, 0), {.size = 17, .align = Align::Left}));
     }
-    card.DifficultyText = AddLabel(place, "Difficulty", Mid(0, -76, 200, 26), {.size = 21, .color = kWhite});
 }
 
 void BuildTitleCard(SceneObject& root) {
@@ -66,7 +66,7 @@ void BuildLockedSign(SceneObject& root) {
 void BuildPriceButton(SceneObject& root) {
     SetSpot(root, Sized(216, 70));
     auto& unlock = root.Add<StageUnlockButton>();
-    Button& button = AddButton(root, "Unlock", Whole(), {.color = kSun, .icon = "unlock", .size = 26});
+    Button& button = AddButton(root, "Unlock", Whole(), {.color = kSun, .size = 28});
     unlock.CostText = Caption(button);
     button.onClick.Add(unlock, [&unlock] { unlock.UnlockPopup(); });
 }

@@ -31,9 +31,9 @@ UIStageAsset::UIStage StageOf(const std::shared_ptr<Chapter>& chapter) {
 }
 
 Camera& AddCamera(Scene& scene) {
-    SceneObject& eye = scene.Add("Main Camera", {.position = {0, 6.9f, -18.3f}});
+    SceneObject& eye = scene.Add("Main Camera", {.position = {0, 7.0f, -20.2f}});
     eye.tag = Tags::kMainCamera;
-    eye.LookAt({0, 0.1f, 0});
+    eye.LookAt({0, -0.1f, 0});
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 36;
     camera.sky = MakeMaterial("menu sky", kWhite, Shading::Sky);

@@ -1,0 +1,120 @@
+#include "content/widgets/Widgets.h"
+#include "engine/input/Actions.h"
+#include "engine/ui/TouchPad.h"
+#include "engine/ui/Ui.h"
+#include "support/GameTest.h"
+
+using namespace widgets;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ControlsTest : public GameTest {
+protected:
+    void SetUp() override { canvas = AddCanvas(LaunchScene(), "Canvas"); }
+
+    /// A button that notes its name when it is clicked.
+    Button& AddNoted(SceneObject& parent, const std::string& name, const Spot& spot) {
+        Button& button = AddButton(parent, name, spot);
+        button.onClick.Add(button, [this, name] { clicks.push_back(name); });
+        return button;
+    }
+
+    Ref<SceneObject> canvas;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(ControlsTest, RectanglesFollowTheirAnchorsThroughResizingCopyingAndReparenting) {
+    SceneObject& panel = AddRect(*canvas, "Panel", TopLeft(100, 100, 200, 200));
+    auto& corner = AddRect(panel, "Corner", BottomRight(10, 10, 20, 20)).Require<UiRect>();
+    EXPECT_EQ(corner.ScreenRect().max, Vec2(200, 780));
+
+    panel.Require<UiRect>().SetSizeDelta({100, 100});
+    EXPECT_EQ(corner.Object().Position(), Vec3(140, 820, 0));
+    EXPECT_EQ(corner.Object().Copy(canvas).Require<UiRect>().ScreenRect().Center(), Vec2(530, 10));
+
+    corner.Object().SetParent(canvas, Keep::World);
+    Step();
+    EXPECT_EQ(corner.Object().Position(), Vec3(140, 820, 0));
+}
+
+TEST_F(ControlsTest, APressReachesOnlyTheTopmostControlAndMustEndOnIt) {
+    AddNoted(*canvas, "Under", Mid(0, 0, 400, 400));
+    Button& over = AddNoted(*canvas, "Over", Mid(0, 0, 20, 20));
+    Drive("tap 290 480");  // within a fingertip of the small one
+    Drive("drag 270 480 270 900 0.1");
+    over.interactable = false;
+    Drive("tap 270 480");
+    over.Object().Add<CanvasGroup>().blocksInput = false;
+    Drive("tap 270 480");
+    AddDimmer(*canvas);
+    Drive("tap 270 480");
+    EXPECT_THAT(clicks, ElementsAre("Over", "Under"));
+}
+
+TEST_F(ControlsTest, AListTakesOverADragFromItsButtonsClipsThemAndStopsAtItsEnd) {
+    ScrollView& list = AddScrollList(*canvas, "List", Mid(0, 0, 300, 300), {.spacing = 0, .padding = 0});
+    for (int i = 0; i < 10; ++i) AddNoted(list.content->Object(), std::to_string(i), Sized(300, 100));
+    Step();
+    Drive("tap 270 680");  // where the fourth lies, outside the window
+    Drive("drag 270 580 270 380 0.1");
+    const float released = list.NormalizedPosition();
+    Wait(0.1f);
+    EXPECT_GT(list.NormalizedPosition(), released);
+    Drive("drag 270 600 270 100 0.1\nwait 2\ntap 270 600");
+    EXPECT_FALSE(list.IsMoving());
+    EXPECT_THAT(clicks, ElementsAre("9"));
+}
+
+TEST_F(ControlsTest, ACarouselOpensOnItsFirstPointAndComesToRestOnOne) {
+    ScrollView& list = AddScrollList(*canvas, "List", Mid(0, 0, 540, 300), {.horizontal = true});
+    for (int i = 0; i < 5; ++i) {
+        list.focusPoints.push_back(AddRect(list.content->Object(), "Item", Sized(200, 200)).Require<UiRect>());
+    }
+    list.firstPoint = list.focusPoints[4];
+    Step();
+    EXPECT_NEAR(list.focusPoints[4]->ScreenRect().Center().x, 270, 0.01f);
+
+    Drive("drag 100 480 250 480 1.5\nwait 1");
+    EXPECT_NEAR(list.focusPoints[3]->ScreenRect().Center().x, 270, 0.01f);
+    Input::FeedWheel(1);
+    Wait(1);
+    EXPECT_EQ(list.FocusedIndex(), 2);
+}
+
+TEST_F(ControlsTest, KeysAreAFingerOnAPadUntilSomethingCoversIt) {
+    auto& pad = AddRect(*canvas, "Pad").Add<TouchPad>();
+    pad.horizontalAxis = "Steer";
+    pad.rightKeys = {Key::Right};
+    pad.keySpeed = 1;
+    Input::FeedKey(Key::Right, true);
+    Wait(0.5f);
+    EXPECT_NEAR(Actions::Axis("Steer"), 0.5f, 0.02f);
+    EXPECT_TRUE(pad.HasPointer());
+
+    AddDimmer(*canvas);
+    Step();
+    EXPECT_EQ(Actions::Axis("Steer"), 0);
+    EXPECT_FALSE(pad.HasPointer());
+}
+
+TEST_F(ControlsTest, TheKeyboardMovesTheSelectionPressesAndTypes) {
+    AddNoted(*canvas, "Top", Mid(0, 200, 200, 60)).Select();
+    AddNoted(*canvas, "Off", Mid(0, 100, 200, 60)).interactable = false;
+    AddNoted(*canvas, "Low", Mid(0, 0, 200, 60));
+    InputField& field = AddInputField(*canvas, "Field", Mid(0, -100, 200, 60));
+    field.characterLimit = 3;
+    Drive("key Down\nkey Enter\nkey Down");
+    Input::FeedText("a雪板b");
+    Drive("wait 0.1\nkey Backspace");
+    EXPECT_THAT(clicks, ElementsAre("Low"));
+    EXPECT_EQ(field.text, "a雪");
+}
+
+TEST_F(ControlsTest, TextProblemsAreFoundUnlessADimmerHidesThem) {
+    AddLabel(*canvas, "Tight", Mid(0, 200, 90, 30), {.text = "Much too long to read"});
+    AddLabel(*canvas, "First", Mid(0, 0, 200, 30), {.text = "First"});
+    AddLabel(*canvas, "Second", Mid(10, 5, 200, 30), {.text = "Second"});
+    EXPECT_THAT(Ui::TextProblems(), ElementsAre(HasSubstr("Tight"), HasSubstr("runs into Canvas/First")));
+    AddDimmer(*canvas);
+    EXPECT_THAT(Ui::TextProblems(), ElementsAre());
+}
