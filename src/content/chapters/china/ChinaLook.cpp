@@ -18,7 +18,7 @@ void AddFlagstones(MeshBuilder& mesh, float length) {
     RandomStream random(1);
     for (int course = 0; course * kCourse < length; ++course) {
         for (float x = -kHalfWidth - course % 2 * kWidth / 2; x < kHalfWidth; x += kWidth) {
-            const Color stone = Lerp(Rgb(0xE6DFCD), Rgb(0xD3CEC0), random.Value());
+            const Color stone = Lerp(Rgb(0xF0E9DB), Rgb(0xDAD9D2), random.Value());
             mesh.Append(Band(std::max(x, -kHalfWidth), std::min(x + kWidth, kHalfWidth), 0, kCourse, kCourse, {stone}),
                         {{0, 0, course * kCourse}});
         }
@@ -28,7 +28,7 @@ void AddFlagstones(MeshBuilder& mesh, float length) {
 void AddGround(MeshBuilder& mesh, float length) {
     AddFlagstones(mesh, length);
     MeshBuilder edge =
-        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.5f}, {kOuterHalfWidth, 0.5f}}, length, 2, {kDarkStone, Rgb(0xB5B2A7)});
+        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.5f}, {kOuterHalfWidth, 0.5f}}, length, 2, {kDarkStone, Rgb(0xBDC0C2)});
     const float middle = (kHalfWidth + kOuterHalfWidth) / 2;
     edge.Append(Row(Block({0.7f, 0.55f, 1.1f}, kStone, {middle, 0.5f, 0}), length, 2));
     edge.Slot(1).Glow(0.3f).Append(
@@ -117,7 +117,7 @@ void AddIsland(MeshBuilder& mesh) {
     mesh.Append(SmallWall({{-2.6f, -0.4f}, {-1.5f, 0.1f}, {-0.6f, -0.2f}}))
         .Append(SmallWall({{0.6f, -0.2f}, {1.6f, -0.5f}, {2.6f, 0}}));
     mesh.Append(Watchtower(), {{0, 0, -0.2f}, kZero, Vec3(0.09f)});
-    mesh.Append(Path({{0.6f, -2.65f}, {0.4f, -1.7f}, {0, -1}, {0, 0}}, 0.7f, Rgb(0xE6DFCD), Rgb(0xD3CEC0)));
+    mesh.Append(Path({{0.6f, -2.65f}, {0.4f, -1.7f}, {0, -1}, {0, 0}}, 0.7f, Rgb(0xF0E9DB), Rgb(0xDAD9D2)));
     mesh.Append(GoldenPagoda(), OnIsland(1.7f, 0.8f, 0.15f, 20));
     mesh.Append(Panda(), OnIsland(-0.9f, -1.6f, 0.42f, -15)).Append(LanternPost(), OnIsland(1.15f, -1.9f, 0.24f));
     for (Vec2 at : {Vec2{-1.9f, -1.2f}, {2, -1.2f}})
@@ -135,8 +135,8 @@ ChapterLook ChinaLook() {
         .bend = {{25, 16}, {-30, -22}, {-15, 20}, {35, -18}, {-25, 8}},
         .fogStart = 32,
         .horizonDrop = 20,
-        .light = {.sun = {1.04f, 1.02f, 0.96f}, .shade = {0.58f, 0.69f, 0.86f}},
-        .surface = Rgb(0xE6DFCD),
+        .light = {.sun = {1.03f, 1.02f, 0.98f}, .shade = {0.6f, 0.69f, 0.92f}},
+        .surface = Rgb(0xF0E9DB),
         .trim = Rgb(0xDB3A34),
         .pit = Rgb(0x5B7F8C),
         .shadow = Rgb(0x2F5675, 0.28f),

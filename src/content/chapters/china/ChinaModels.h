@@ -5,8 +5,8 @@
 
 namespace china {
 
-inline constexpr Color kStone = Rgb(0xCDC5B4);
-inline constexpr Color kDarkStone = Rgb(0xA9A79F);
+inline constexpr Color kStone = Rgb(0xE0D3BC);
+inline constexpr Color kDarkStone = Rgb(0xB0B3BA);
 inline constexpr Color kMoss = Rgb(0x58B878);
 
 /// A clump of canes, up to 9 m tall.

@@ -10,11 +10,11 @@ using namespace track;
 
 namespace {
 
-constexpr Color kAsphalt = Rgb(0x565B94), kMarking = Rgb(0xB4B4E0), kPavement = Rgb(0x9690C0);
+constexpr Color kAsphalt = Rgb(0x6268A6), kMarking = Rgb(0xB4B4E0), kPavement = Rgb(0x9690C0);
 constexpr std::array kBlocks{Rgb(0xFF4F9A), Rgb(0xFFDD3C), Rgb(0x2FE0E8), Rgb(0xA873FF)};
 
 void AddGround(MeshBuilder& mesh, float length) {
-    mesh.Append(Band(-kHalfWidth, kHalfWidth, 0, length, 2.5f, {kAsphalt, kAsphalt, Rgb(0x5B609B), Rgb(0x5B609B)}));
+    mesh.Append(Band(-kHalfWidth, kHalfWidth, 0, length, 2.5f, {kAsphalt, kAsphalt, Rgb(0x686EAE), Rgb(0x686EAE)}));
     for (int lane = 1; lane < kLaneCount; ++lane) {
         const float x = LaneX(lane - 0.5f);
         mesh.Append(Row(Band(x - 0.045f, x + 0.045f, 0.012f, 1.6f, 2, {kMarking}), length - 1.5f, 4));
@@ -67,16 +67,16 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
 void AddCity(SceneObject& holder) {
     const auto tower = [](RandomStream& random, int) {
         const Color walls = Lerp(Rgb(0x4B4AA5), Rgb(0x6B58B8), random.Value());
-        const Vec3 size{random.Range(7, 11), random.Range(12, 30), 6};
+        const Vec3 size{random.Range(7, 11), random.Range(11, 25), 6};
         return Highrise(size, walls, Lerp(walls, kWhite, 0.12f), {kLamplight}, random, 3.2f);
     };
     AddSkyline(holder, HorizonRing(84, kSkylineNear, tower), 0.2f, 14);
     MeshBuilder hills = HorizonRing(18, kSkylineFar, [](RandomStream& random, int index) {
-        return Peak(75, random.Range(36, 52), Rgb(0x6F5CBB), Rgb(0x6F5CBB), index);
+        return Peak(75, random.Range(30, 42), Rgb(0x6F5CBB), Rgb(0x6F5CBB), index);
     });
     AddSkyline(holder, hills, 0.45f, 24);
     AddSkyline(holder, MeshBuilder().Append(HillTower(), OnHorizon(6, 225, 6, 5.1f)), 0.12f, 20);
-    AddSkyline(holder, MeshBuilder().Append(SkyDisc(8, Rgb(0xFFF3CF), Rgb(0xB58BD8)), OnHorizon(-10, 320, 70)), 0, 0);
+    AddSkyline(holder, MeshBuilder().Append(SkyDisc(8, Rgb(0xFFF3CF), Rgb(0xE3A9D6)), OnHorizon(-9, 330, 56)), 0, 0);
 }
 
 void AddConfetti(SceneObject& holder) {
@@ -90,7 +90,7 @@ void AddConfetti(SceneObject& holder) {
 void AddIsland(MeshBuilder& mesh) {
     RandomStream random(4);
     mesh.Append(Island(Rgb(0xB3ACD9), kGranite, Rgb(0x8C6FD0), Rgb(0x54459F)));
-    mesh.Append(Path({{0, -2.75f}, {0, -1.5f}, {0, -0.4f}, {0.1f, 0.6f}}, 1.05f, kAsphalt, Rgb(0x61669F)));
+    mesh.Append(Path({{0, -2.75f}, {0, -1.5f}, {0, -0.4f}, {0.1f, 0.6f}}, 1.05f, kAsphalt, Rgb(0x6E74B2)));
     mesh.Append(HillTower(), {{0.3f, 0, 1.2f}, kZero, {0.27f, 0.35f, 0.27f}});
     mesh.Append(PalaceGate(), OnIsland(0, -0.9f, 0.095f));
     for (Vec3 tower : {Vec3{-1.5f, 1.3f, 19}, {-2.15f, 0.5f, 13}, {1.85f, 1.1f, 16}, {2.2f, 0.2f, 10}}) {
