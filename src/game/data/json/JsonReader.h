@@ -28,7 +28,7 @@ public:
         }
     }
 
-    void Computed(const char*, const auto&, auto) {}
+    void Computed(const char*, auto) {}
     void BackLink(const char*, const auto&) {}
 
     static void Read(const Json& json, bool& value) {

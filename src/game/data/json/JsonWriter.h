@@ -20,10 +20,7 @@ public:
         object[name] = Write(member);
     }
 
-    template <class Record, class T>
-    void Computed(const char* name, const Record& record, T (Record::*property)() const) {
-        (*this)(name, (record.*property)());
-    }
+    void Computed(const char* name, auto property) { (*this)(name, property()); }
 
     /// A link to the record that holds this one would loop, and is left out.
     template <class T>

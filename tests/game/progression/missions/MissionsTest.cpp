@@ -1,7 +1,9 @@
 #include <set>
 
+#include "game/core/achievements/CwAchievementManager.h"
 #include "game/data/manager/RunClock.h"
 #include "game/progression/missions/AchievementManager.h"
+#include "game/progression/missions/AchievementRules.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/clsUserAchievement.h"
 #include "support/GameDataTest.h"
@@ -102,6 +104,16 @@ TEST_F(MissionsTest, TheBackendsRepliesFillThePlayerRecord) {
     Wait(0.2f);
     ASSERT_TRUE(Slot(2));
     EXPECT_EQ(data->GetSelectedMission(2)->AchievementID, Slot(2)->AchievementID);
+}
+
+TEST_F(MissionsTest, RunEventsUnlockTheirTemplateAchievements) {
+    using namespace Carrowen::Tools;
+    Scene::Active().Add("Rules").Add<Carrowen::Pathwright::AchievementRules>();
+    for (auto name : {CwGameEvent::kJump, CwGameEvent::kPauseOn}) CwEventManager::TriggerEvent(CwGameEvent(name));
+    ASSERT_FALSE(CwAchievementManager::AchievementsList().empty());
+    for (const CwAchievement& achievement : CwAchievementManager::AchievementsList()) {
+        EXPECT_EQ(achievement.UnlockedStatus, achievement.AchievementID == "aSmallStepForMan");
+    }
 }
 
 TEST_F(MissionsTest, StarsStayEarnedExceptTheLimitOnWrongBlocks) {
