@@ -18,8 +18,8 @@ using namespace widgets;
 
 namespace {
 
-constexpr float kIntroLength = 2.8f;     // seconds
-constexpr float kLogoTime = 0.55f;  // seconds
+constexpr float kIntroLength = 2.8f;  // seconds
+constexpr float kLogoTime = 0.55f;    // seconds
 constexpr float kOrbitRadius = 3.55f;
 constexpr float kRiderScale = 0.85f;
 
@@ -38,7 +38,7 @@ MeshBuilder OrbitPiste(const ChapterLook& look) {
 MeshBuilder Clouds() {
     MeshBuilder clouds;
     int seed = 0;
-    for (Vec3 place : {Vec3{-4.6f, -5.2f, 3}, {4.4f, -6.6f, 4}, {-0.6f, -10.5f, 6}, {-6.5f, 0, 14}, {7, 1.2f, 16}}) {
+    for (Vec3 place : {Vec3{-4.6f, -5.2f, 3}, {4.4f, -6.6f, 4}, {-6.5f, 0, 14}, {7, 1.2f, 16}}) {
         clouds.Append(scenery::Cloud(kWhite, ++seed), {place, kZero, Vec3(0.75f)});
     }
     return clouds;
@@ -63,21 +63,24 @@ void AddFilm(Scene& scene, const ChapterLook& look) {
     look.island(land);
     island.Add<MeshRenderer>(land.Append(OrbitPiste(look)).Build());
 
-    SceneObject& mount = island.AddChild("Orbit").AddChild("Rider", {{kOrbitRadius, 0, 0}, {0, 0, 10}, Vec3(kRiderScale)});
+    SceneObject& mount =
+        island.AddChild("Orbit").AddChild("Rider", {{kOrbitRadius, 0, 0}, {0, 0, 10}, Vec3(kRiderScale)});
     Animator& rider = AddFilmRider(mount).animator;
     ParticleSystem& spray = AddSnowSpray(mount, kRiderScale);
     ParticleSystem& confetti = AddConfettiBurst(intro, {0, 6.2f, 0});
 
     intro.Add<Animator>(IntroMotion());
     intro.Add<Cues>()
-        .At(kLogoTime, [&confetti] {
-            confetti.Play();
-            PlaySound(&SoundManager::ChapterUnlock);
-        })
-        .At(1.1f, [&rider, &spray] {
-            rider.SetTrigger("Acrobatic Left");
-            spray.Stop();
-        })
+        .At(kLogoTime,
+            [&confetti] {
+                confetti.Play();
+                PlaySound(&SoundManager::ChapterUnlock);
+            })
+        .At(1.1f,
+            [&rider, &spray] {
+                rider.SetTrigger("Acrobatic Left");
+                spray.Stop();
+            })
         .At(1.9f, [&rider] { rider.SetTrigger("UI Dancing"); });
 }
 
@@ -106,7 +109,8 @@ void BuildIntro(Scene& scene) {
 
     SceneObject& title = AddCanvas(scene, "Title");
     PopIn(AddIcon(title, "Logo", Top(0, 215, 460, 170), "logo").Object(), kLogoTime);
-    FadeIn(AddHeadline(title, "Motto", Bottom(0, 120, 480, 44), {.key = "Ride your colour!", .size = 30}).Object(), 1.2f);
+    FadeIn(AddHeadline(title, "Motto", Bottom(0, 120, 480, 44), {.key = "Ride your colour!", .size = 30}).Object(),
+           1.2f);
     AddLoginPanel(scene);
 
     scene.Add("GameDataManager").Add<Kestrow::GameDataManager>();

@@ -25,7 +25,7 @@ constexpr float kPeak = 3.3f;
 constexpr float kLanding = 4.1f;
 constexpr float kOpeningLength = 6;
 
-constexpr float kSpeed = 10;              // metres a second
+constexpr float kSpeed = 10;             // metres a second
 constexpr Vec3 kKickerSize{3, 0.9f, 3};  // it ends where the rider takes off
 
 void AddPiste(Scene& scene, const ChapterLook& look) {
@@ -89,8 +89,11 @@ void AddCamera(SceneObject& dolly, const ChapterLook& look) {
 
 void AddCaptions(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene, "Captions");
-    SlideIn(AddHeadline(canvas, "Welcome", Top(0, 130, 500, 60), {.key = "Welcome to the slopes!", .size = 38, .outlineColor = kViolet}).Object(), {0, 40}, 0.5f);
-    PopIn(*AddRibbon(canvas, "Your turn", Top(0, 220, 340, 72), "Now it's your turn!", kTeal).Object().Parent(), kLanding + 0.3f);
+    SlideIn(
+        AddHeadline(canvas, "Welcome", Top(0, 130, 500, 60), {.key = "Welcome to the slopes!", .size = 38}).Object(),
+        {0, 40}, 0.5f);
+    PopIn(*AddRibbon(canvas, "Your turn", Top(0, 220, 340, 72), "Now it's your turn!", kTeal).Object().Parent(),
+          kLanding + 0.3f);
 }
 
 }  // namespace
@@ -114,18 +117,20 @@ void BuildOpening(Scene& scene) {
     opening.Add<OpeningController>();
     opening.Add<Cues>()
         .At(0, [] { SoundManager::Instance().PlayMainBackground(); })
-        .At(kTakeOff, [&rider, &spray] {
-            rider.SetTrigger("Jump");
-            spray.Stop();
-            PlaySound(&SoundManager::JumpPedal);
-        })
+        .At(kTakeOff,
+            [&rider, &spray] {
+                rider.SetTrigger("Jump");
+                spray.Stop();
+                PlaySound(&SoundManager::JumpPedal);
+            })
         .At(kPeak - 0.3f, [&rider] { rider.SetTrigger("Acrobatic Down"); })
         .At(kPeak, [&confetti] { confetti.Play(); })
-        .At(kLanding, [&rider, &spray] {
-            rider.SetTrigger("Run");
-            spray.Play();
-            spray.Emit(40);
-            PlaySound(&SoundManager::OnLandingSoundPerfect);
-        })
+        .At(kLanding,
+            [&rider, &spray] {
+                rider.SetTrigger("Run");
+                spray.Play();
+                spray.Emit(40);
+                PlaySound(&SoundManager::OnLandingSoundPerfect);
+            })
         .At(kLanding + 0.5f, [&rider] { rider.SetTrigger("UI Dancing"); });
 }
