@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/SceneTestGameDataManager.h"
+#include "game/data/store/DataManager.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "support/GameDataTest.h"
 
@@ -101,6 +102,7 @@ TEST_F(StandAloneDataTest, KeepsItsOwnKeysAndCreatesNoGameDataManager) {
     EXPECT_FALSE(Prefs::Has("totalCoin"));
     data.ObtainArtifact();
     data.SaveIngameData();
+    Kestrow::DataManager::SaveChapterData();
     AchievementManager::Instance().LoadSelectedAchievementList();
     SceneTestGameDataManager::Instance().BuyBoard(1);
     data.AddCoinByTest(data.boardArray()[2]->price + 5000);

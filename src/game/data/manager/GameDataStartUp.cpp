@@ -17,6 +17,7 @@
 #include "game/data/tables/GlobalProperties.h"
 #include "game/data/tables/TableManager.h"
 #include "game/run/flow/LoadingSceneManager.h"
+#include "game/ui/menu/settings/MainSetting.h"
 #include "game/ui/tutorial/Tutorial.h"
 
 namespace Kestrow {
@@ -105,6 +106,7 @@ void GameDataManager::SetUserDataFromServer(std::string_view /*response*/, const
     tables.ParseCharacterLevel();
     LoadBalances(GlobalProperties::DefaultCoin, GlobalProperties::DefaultJewel);
     LoadRecords();
+    if (UI::MainSetting* settings = UI::MainSetting::Existing()) settings->SetUserData();
     DataManager::SaveGlobalProperties();
     tables.parseTable();
     Log::Info("设置本地化数据完成++++++++___");

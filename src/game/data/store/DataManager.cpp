@@ -61,6 +61,12 @@ std::vector<Row> RowsById(const char* table) {
     return rows;
 }
 
+/// None in a scene that was started on its own, which has no records of the player's to save.
+const GameDataManager* LoadedGame() {
+    const GameDataManager* game = GameDataManager::Existing();
+    return game && game->userData() ? game : nullptr;
+}
+
 void Store(std::string_view key, const auto& record) {
     Prefs::SetString(key, JsonHelper::Serialize(record));
 }
@@ -132,23 +138,23 @@ std::string DataManager::LoadTxt(std::string_view path) {
 // Savers
 
 void DataManager::SaveUserData() {
-    Store(PrefsKey::VOSK_PLAYER_DATA, *GameDataManager::Instance().userData());
+    if (const GameDataManager* game = LoadedGame()) Store(PrefsKey::VOSK_PLAYER_DATA, *game->userData());
 }
 
 void DataManager::SaveChapterData() {
-    Store(PrefsKey::VOSK_CHAPTER_DATA, GameDataManager::Instance().chapterData->chapterList);
+    if (const GameDataManager* game = LoadedGame()) Store(PrefsKey::VOSK_CHAPTER_DATA, game->chapterData->chapterList);
 }
 
 void DataManager::SaveChapterLevel() {
-    Store(PrefsKey::VOSK_CHAPTER_LEVEL_DATA, GameDataManager::Instance().chapterLevels);
+    if (const GameDataManager* game = LoadedGame()) Store(PrefsKey::VOSK_CHAPTER_LEVEL_DATA, game->chapterLevels);
 }
 
 void DataManager::SaveBoardData() {
-    Store(PrefsKey::VOSK_BOARD_DATA, GameDataManager::Instance().boardArray());
+    if (const GameDataManager* game = LoadedGame()) Store(PrefsKey::VOSK_BOARD_DATA, game->boardArray());
 }
 
 void DataManager::SaveCharacterData() {
-    Store(PrefsKey::VOSK_CHARACTER_DATA, GameDataManager::Instance().characterArray);
+    if (const GameDataManager* game = LoadedGame()) Store(PrefsKey::VOSK_CHARACTER_DATA, game->characterArray);
 }
 
 void DataManager::SaveAdBox(const AdBox& adBox) {
