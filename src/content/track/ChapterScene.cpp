@@ -49,7 +49,7 @@ LevelManager& AddManagers(Scene& scene, const KitPtr& kit) {
 }
 
 SceneObject& AddCamera(Scene& scene, const ChapterLook& look, const MaterialPtr& sky) {
-    SceneObject& object = scene.Add("Main Camera", {.rotation = {14, 0, 0}});
+    SceneObject& object = scene.Add("Main Camera", {.rotation = {17, 0, 0}});
     object.tag = Tags::kMainCamera;
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = 64;
@@ -65,11 +65,11 @@ SceneObject& AddCamera(Scene& scene, const ChapterLook& look, const MaterialPtr&
     auto& follow = object.Add<CameraBehavior>();
     follow.FollowsPlayerX = follow.FollowsPlayerZ = true;
     follow.CameraCanOnlyMoveWithinBounds = false;
-    follow.CameraSpeed = 8;
-    follow.cameraPositionDiffFromPlayer = {0, 0.8f, 0};
-    follow.MinimumZoom = {0, 2.0f, -3.7f};
-    follow.MaximumZoom = {0, 2.5f, -4.4f};
-    follow.RocketCamOffset = {0, 2.2f, -2.6f};
+    follow.CameraSpeed = 11;
+    follow.cameraPositionDiffFromPlayer = {0, 1.5f, 0};
+    follow.MinimumZoom = {0, 1.9f, -4.35f};
+    follow.MaximumZoom = {0, 2.4f, -4.95f};
+    follow.RocketCamOffset = {0, 2.6f, -7};
     AddFeverStreaks(object);
     return object;
 }

@@ -6,7 +6,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Resources.h"
 #include "engine/math/Random.h"
-#include "engine/render/SeeThrough.h"
 #include "game/core/Names.h"
 #include "game/run/track/OutOfCameraRecycle.h"
 #include "game/run/track/PoolableObject.h"
@@ -18,6 +17,7 @@ using namespace track;
 using KitPtr = std::shared_ptr<TrackKit>;
 using Folders = std::vector<std::string>;
 
+constexpr float kSceneryClearance = 7.5f;
 constexpr float kFlightLift = 2.1f;  // from a flight map's origin to where its pieces count their height from
 
 struct Stretch {
@@ -165,11 +165,9 @@ void AddScenery(SceneObject& parent, float z, int deal, TrackKit& kit) {
     for (size_t slice = 0; slice * kSliceLength < kSegmentLength; ++slice) {
         const int variant = deck[slice % deck.size()];
         SceneObject& object = parent.AddChild("Scenery", {{0, 0, z + slice * kSliceLength}});
-        MeshRenderer& model = kit.AddModel(object, Format("scenery {0}", variant), [&](MeshBuilder& mesh) {
+        kit.AddSpanningModel(object, Format("scenery {0}", variant), kSceneryClearance, [&](MeshBuilder& mesh) {
             RandomStream random(variant + 1);
             kit.look.scenery(mesh, random, variant);
         });
-        model.materials[kOverheadSlot] = DefaultMaterial();
-        object.Add<SeeThrough>().slot = kOverheadSlot;
     }
 }

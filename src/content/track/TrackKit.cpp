@@ -1,6 +1,7 @@
 #include "content/track/TrackKit.h"
 
 #include "engine/render/BlobShadow.h"
+#include "engine/render/SeeThrough.h"
 #include "game/core/Names.h"
 #include "game/run/theme/ThemeManager.h"
 #include "game/run/triggers/EventTriggerComponent.h"
@@ -14,9 +15,17 @@ MeshPtr TrackKit::Shared(const std::string& name, const std::function<void(MeshB
 
 MeshRenderer& TrackKit::AddModel(SceneObject& object, const std::string& name,
                                  const std::function<void(MeshBuilder&)>& build) {
-    std::vector materials{DefaultMaterial(), HeroColorMaterial(), PanelMaterial()};
+    std::vector materials{DefaultMaterial(), HeroColorMaterial(), DefaultMaterial(), PanelMaterial()};
     ThemeManager::UseRuntimeMaterials(materials);
     return object.Add<MeshRenderer>(Shared(name, build), std::move(materials));
+}
+
+void TrackKit::AddSpanningModel(SceneObject& object, const std::string& name, float clearance,
+                                const std::function<void(MeshBuilder&)>& build) {
+    AddModel(object, name, build);
+    auto& fader = object.Add<SeeThrough>();
+    fader.slot = track::kOverheadSlot;
+    fader.clearance = clearance;
 }
 
 void TrackKit::AddShadow(SceneObject& object, Vec2 size) const {

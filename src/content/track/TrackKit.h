@@ -19,7 +19,7 @@ public:
     // The slots of a mesh that `AddModel` shows.
     static constexpr int kPlainSlot = 0;
     static constexpr int kHeroColorSlot = 1;
-    static constexpr int kPanelSlot = 2;  // the hero's colour too
+    static constexpr int kPanelSlot = track::kOverheadSlot + 1;  // the hero's colour too
 
     explicit TrackKit(ChapterLook look) : look(std::move(look)) {}
 
@@ -31,6 +31,9 @@ public:
     MeshPtr Shared(const std::string& name, const std::function<void(MeshBuilder&)>& build);
     MeshRenderer& AddModel(SceneObject& object, const std::string& name,
                            const std::function<void(MeshBuilder&)>& build);
+    /// The same for a model that spans the track: its `kOverheadSlot` clears the view of a camera above `clearance`.
+    void AddSpanningModel(SceneObject& object, const std::string& name, float clearance,
+                          const std::function<void(MeshBuilder&)>& build);
     void AddShadow(SceneObject& object, Vec2 size) const;
 
 private:

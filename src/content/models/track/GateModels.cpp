@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/models/track/Outlines.h"
+#include "content/track/TrackMeasures.h"
 
 namespace models {
 namespace {
@@ -25,18 +26,16 @@ MeshBuilder Chequers(float halfWidth, int columns, int rows, float depth) {
 }  // namespace
 
 MeshBuilder FinishGate(float halfWidth) {
-    constexpr float kBanner = 10.5f, kStripe = 1.4f;
-    constexpr int kStripes = 9;
+    constexpr float kStripe = 1.4f;
+    constexpr int kStripes = 6;
     MeshBuilder mesh;
     mesh.Append(Chequers(halfWidth - 0.7f, 10, 3, 0.06f), {.rotation = {90, 0, 0}});
-    mesh.Append(Chequers(halfWidth, 14, 2, 0.3f), {{0, kBanner, 0}});
+    mesh.Slot(track::kOverheadSlot).Append(Chequers(halfWidth, 14, 2, 0.3f), {{0, kFinishBanner, 0}}).Slot(0);
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (halfWidth + 0.3f);
         mesh.Glow(0.2f).BevelBox({1.6f, 0.8f, 1.6f}, 0.15f, kInk, {{x, 0.4f, 0}});
         for (int i = 0; i < kStripes; ++i) mesh.Cylinder(0.5f, kStripe, i % 2 ? kSnow : kCoral, {{x, i * kStripe, 0}});
         mesh.Glow(0.8f).Extrude(StarOutline(1), 0.35f, kSun, {{x, kStripes * kStripe + 0.7f, 0}});
-        // Flags low enough to stay in view until the line.
-        mesh.Append(Chequers(0.8f, 4, 3, 0.08f), {{x - side * 1.3f, 4.2f, 0}, {0, 0, side * 8}});
     }
     return mesh;
 }

@@ -31,7 +31,8 @@ void BuildFinish(SceneObject& gate, const PieceSpot&, TrackKit& kit) {
     // Starts a little past the line, so that the distance reads the goal when the hero's front touches it.
     AddTriggerBox(gate, {2 * track::kOuterHalfWidth, track::kSkyHeight, kDepth},
                   {0, track::kSkyHeight / 2, kDepth / 2 + 0.5f});
-    kit.AddModel(gate, "finish", [&](MeshBuilder& mesh) { mesh = models::FinishGate(track::kOuterHalfWidth); });
+    kit.AddSpanningModel(gate, "finish", models::kFinishBanner - 1,
+                         [&](MeshBuilder& mesh) { mesh = models::FinishGate(track::kOuterHalfWidth); });
     AddConfetti(gate, -1);
     AddConfetti(gate, 1);
 }

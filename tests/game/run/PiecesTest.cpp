@@ -1,0 +1,154 @@
+#include "engine/render/MeshRenderer.h"
+#include "game/data/tables/GlobalProperties.h"
+#include "game/player/components/ColorPlayerComp.h"
+#include "game/player/components/HealthBarComponent.h"
+#include "game/player/states/FlyState.h"
+#include "game/player/states/FreeRunState.h"
+#include "game/player/states/JumpState.h"
+#include "game/player/states/LineRunState.h"
+#include "game/run/items/ItemRoll.h"
+#include "game/run/items/PaintItemComp.h"
+#include "game/run/theme/ThemeManager.h"
+#include "support/RideTest.h"
+
+namespace {
+
+using namespace Kestrow::State;
+
+class PiecesTest : public RideTest {
+protected:
+    static int Showing(const std::vector<SceneObject*>& objects) {
+        return std::ranges::count_if(objects, &SceneObject::ActiveInHierarchy);
+    }
+    static void LayAgain() { ResetableGameObject::RespawnAll(*Level().LastEnterMap()); }
+};
+
+TEST_F(PiecesTest, OwnBlocksVanishWrongOnesFlyAndBothAreWholeWhenLaidAgain) {
+    LaunchTrack("30 .AAA. blocks\n40 ..B.. blocks");
+    RideTo(125);
+    Wear('A');
+    SceneObject &own = *Pieces("blocks").at(0), &wrong = Pieces("blocks").at(1)->Child(0);
+    const Vec3 rest = wrong.Position();
+
+    RideTo(135);
+    EXPECT_EQ(Hero().colorComponent->ComboValue, 1);
+    EXPECT_EQ(Showing(own.Children()), 0);
+
+    const float health = Hero().healthComponent->GetCurrentHealth();
+    RideTo(146);
+    EXPECT_EQ(Hero().colorComponent->ComboValue, 0);
+    EXPECT_LT(Hero().healthComponent->GetCurrentHealth(), health - 10);
+    EXPECT_GT(wrong.Position().z, rest.z + 2);
+    EXPECT_FALSE(wrong.ActiveSelf());
+
+    LayAgain();
+    Wait(0.5f);
+    EXPECT_EQ(Showing(own.Children()), 3);
+    EXPECT_EQ(own.Child(0).Require<MeshRenderer>().materials[0],
+              ThemeManager::Instance().runtimeColorSets[0].ObsMaterial);
+    EXPECT_TRUE(wrong.ActiveSelf() && wrong.Require<Collider>().IsTrigger());
+    EXPECT_EQ(wrong.Position(), rest);
+}
+
+TEST_F(PiecesTest, PaintGivesItsColourAndAnyPaintAheadTurnsAwayFromIt) {
+    LaunchTrack("20 ..C.. paint\n40 ????? paint count=8 step=4\n90 ..D.. can");
+    RideTo(130);
+    const ThemeManager& theme = ThemeManager::Instance();
+    EXPECT_EQ(Hero().colorComponent->myColorSet.id, theme.GetShuffledId(2));
+    for (float z = 138; z < 170; z += 4) {
+        RideTo(z);
+        const int before = Hero().colorComponent->myColorSet.id;
+        RideTo(z + 3);
+        EXPECT_NE(Hero().colorComponent->myColorSet.id, before) << z;
+    }
+    RideTo(195);
+    EXPECT_EQ(Hero().colorComponent->myColorSet.id, theme.GetShuffledId(3));
+}
+
+TEST_F(PiecesTest, CoinsComeBackButAPaintingPieceAndAGliderDoNot) {
+    LaunchTrack("20 ..g.. coins count=3\n30 ..x.. artifact\n40 ..x.. glider");
+    RideTo(110);
+    const Vec3 place = Pieces("coins")[0]->Position();
+    RideTo(148);
+    EXPECT_EQ(Showing(Pieces("coins")), 0);
+    EXPECT_TRUE(Hero().IsIn<FlyState>());
+    const SceneObject& flight =
+        Scene::Active().Find("[FlyFeverMapPooler] Fever Maps")->GetInChildren<ItemComponent>()->Object();
+    EXPECT_NEAR(flight.Position().y, FlyState::flyYPosition, 0.5) << "the coins of a flight lie at its height";
+
+    LayAgain();
+    EXPECT_EQ(Showing(Pieces("coins")), 3);
+    EXPECT_EQ(Pieces("coins")[0]->Position(), place);
+    EXPECT_EQ(Showing(Pieces("artifact")) + Showing(Pieces("glider")), 0);
+}
+
+TEST_F(PiecesTest, ASurpriseCoinShowsAsWhatItBecameAndBoxesStopAfterTheFirst) {
+    LaunchTrack("20 ????? coins count=12");
+    RideTo(101);
+    std::set<ItemType> seen;
+    for (SceneObject* piece : Pieces("coins")) {
+        const ItemType type = piece->Require<ItemComponent>().Type;
+        seen.insert(type);
+        EXPECT_TRUE(piece->ActiveInHierarchy());
+        EXPECT_EQ(piece->At("Model").ActiveSelf(), type == ItemType::Gold);
+        EXPECT_EQ(piece->Find("changedItem") != nullptr, type != ItemType::Gold);
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({ItemType::Gold, ItemType::Magnet, ItemType::Health, ItemType::AdBox5Min}));
+
+    ItemComponent::adBoxCollectCount = 1;
+    LayAgain();
+    for (auto* item : Level().LastEnterMap()->GetAllInChildren<ItemComponent>()) EXPECT_FALSE(item->isAdboxType());
+}
+
+TEST(ItemRollTest, BandsAddUpAndIncludeTheirUpperBound) {
+    using Tuning = GlobalProperties;
+    Tuning::artifactPercent = Tuning::magnetPercent = 0.25f;
+    Tuning::heartPercent = Tuning::flyPercent = Tuning::rocketPercent = Tuning::adBoxPercent = 0.0625f;
+    const std::pair<float, ItemType> kinds[]{{50, ItemType::Magnet},    {50.1f, ItemType::Health},
+                                             {62.5f, ItemType::Fly},    {63, ItemType::Rocket},
+                                             {75, ItemType::AdBox5Min}, {75.1f, ItemType::Gold}};
+    for (const auto& [roll, type] : kinds) EXPECT_EQ(ItemRoll::Kind(roll), type) << roll;
+    const std::pair<float, ItemType> boxes[]{{24.9f, ItemType::AdBox5Min},
+                                             {25, ItemType::AdBox30Min},
+                                             {74, ItemType::AdBox120Min},
+                                             {100, ItemType::AdBox360Min}};
+    for (const auto& [roll, type] : boxes) EXPECT_EQ(ItemRoll::RewardBox(roll), type) << roll;
+}
+
+class LauncherTest : public PiecesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LauncherTest, ThrowsTheHeroThroughAllOfItsCoins) {
+    LaunchTrack(std::string("30 .xxx. ") + GetParam() + " coins=6");
+    RideTo(140);
+    EXPECT_TRUE(Hero().IsIn<JumpState>());
+    RideTo(165);
+    EXPECT_TRUE(Hero().IsIn<FreeRunState>());
+    EXPECT_THAT(Pieces(GetParam()).at(0)->GetAllInChildren<ItemComponent>(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, LauncherTest, testing::Values("pad", "kicker", "trick"));
+
+TEST_F(PiecesTest, ABoostSpeedsARampThrowsARailCarriesAndABridgeHolds) {
+    LaunchTrack("4 ..x.. ramp\n30 ..x.. rail length=12\n60 xx=xx pit\n80 ..x.. boost");
+    RideTo(111);
+    EXPECT_GT(Hero().Object().Position().y, 1.8f);
+    RideTo(138);
+    EXPECT_TRUE(Hero().IsIn<LineRunState>());
+    RideTo(179);
+    EXPECT_TRUE(Hero().IsIn<FreeRunState>());
+    const float speed = Hero().Velocity().z;
+    RideTo(186);
+    EXPECT_GT(Hero().Velocity().z, std::min(speed + 4, 17.0f));
+}
+
+TEST_F(PiecesTest, RidingIntoARampFromTheSideDoesNotStopTheHero) {
+    LaunchTrack("30 ...x. ramp");
+    RideTo(132);
+    Hero().Object().SetPosition({0.2f, Hero().Object().Position().y, 132});
+    driver->PressKey("Right", 0.5f);
+    Wait(2);
+    EXPECT_GT(Hero().Object().Position().z, 145);
+    EXPECT_FALSE(Hero().isDead);
+}
+
+}  // namespace
