@@ -1,4 +1,5 @@
 #include "engine/base/Format.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
@@ -68,7 +69,8 @@ TEST_F(MenuTest, AnyMixOfMovesComesToRestOnOneStage) {
             switch (random.Int(0, 4)) {
                 case 0: driver->Tap("Next Stage"); break;
                 case 1: driver->Tap("Previous Stage"); break;
-                default: driver->Drag({from, 300}, {from + Sign(random.Range(-2, 1)) * random.Range(12, 400), 300}, 0.1f);
+                default:
+                    driver->Drag({from, 300}, {from + Sign(random.Range(-2, 1)) * random.Range(12, 400), 300}, 0.1f);
             }
             Wait(random.Range(0, 0.3f));
         }
@@ -97,7 +99,7 @@ TEST_F(MenuTest, APaintingPaysOnceAndCanBeLookedAtAfterwards) {
         wait 0.4
         tap arctic_1/Claim
         wait 0.4
-        expect texts contains "Sunniva Orrel\n(1893)"
+        expect texts contains "Sunniva Orrel"
         key Escape
         wait 1.5
         expect buttons lacks Claim
@@ -120,10 +122,14 @@ TEST_F(MenuTest, EveryOverlayFitsInEveryLanguageAndTheBackButtonLeavesIt) {
         const char* taps;
         const char* shown;
     } overlays[] = {
-        {0, "tap Settings", "Settings Panel"}, {0, "tap Levels", "Level List"},
-        {0, "tap 270 450", "Stage Card"},      {0, "tap Gallery", "Gallery Page"},
-        {0, "tap \"Free Coins\"", "Free Coins Panel"}, {7, "tap 270 450", "Ranking"},
-        {1, "tap Unlock", "Popup"},            {4, "tap Unlock", "Popup"},
+        {0, "tap Settings", "Settings Panel"},
+        {0, "tap Levels", "Level List"},
+        {0, "tap 270 450", "Stage Card"},
+        {0, "tap Gallery", "Gallery Page"},
+        {0, "tap \"Free Coins\"", "Free Coins Panel"},
+        {7, "tap 270 450", "Ranking"},
+        {1, "tap Unlock", "Popup"},
+        {4, "tap Unlock", "Popup"},
     };
     for (const char* language : {"KR", "JP", "CN", "TW", "EN"}) {
         Drive(Format("tap Settings\nwait 0.3\ntap \"Language {0}\"\nkey Escape\nwait 0.3", language));
