@@ -2,7 +2,6 @@
 
 #include "content/Palette.h"
 #include "content/hero/Hero.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -114,20 +113,12 @@ TrailRenderer& AddRibbon(SceneObject& parent, std::string name, Vec3 position, f
 }
 
 void AddBlockEffects(SceneObject& aura, PlayerEffectComp& effects) {
-    ParticleSystem& shards = AddBurst(aura, "Correct Color", 16, {0, -0.1f, 0.9f});
-    shards.look = Look::Mesh;
-    shards.mesh = MeshBuilder().Glow(0.35f).Box(kOne, kWhite).Build();
-    shards.shape = Shape::Cone;
-    shards.radius = 0.6f;
-    shards.spread = 75;
-    shards.speed = {4, 9};
-    shards.drag = 2.5f;
-    shards.gravity = {0, -10, -4};
-    shards.size = {0.14f, 0.32f};
-    shards.spin = {180, 540};
-    shards.lifetime = {0.45f, 0.7f};
-    AddSparkles(shards.Object(), "Glints", 8, kWhite).speed = {4, 7};
-    effects.CorrectColorParticle = shards;
+    // The block throws shards of its own; these stars take the hero's colour.
+    ParticleSystem& cheer = AddSparkles(aura, "Correct Color", 12, kWhite);
+    cheer.Object().SetLocalPosition({0, 0.2f, 0.9f});
+    cheer.speed = {5, 9};
+    cheer.size = {0.35f, 0.6f};
+    effects.CorrectColorParticle = cheer;
 
     ParticleSystem& stars = AddBurst(aura, "Wrong Color", 7, {0, 0.8f, 0});
     stars.sprite = Sprite::Load("icons/star");
