@@ -15,7 +15,7 @@ using models::RampShape;
 
 constexpr float kHeroRadius = 0.3f;
 /// Upwards, in m/s. It gives exactly one flip with the finger up and two with it down, so both land perfectly.
-constexpr float kOneFlipSpeed = 6.4f;
+constexpr float kOneFlipSpeed = 6.8f;
 constexpr float kPadLength = 2.4f;
 constexpr float kBoostLength = 6;
 constexpr char kBridge = '=';
