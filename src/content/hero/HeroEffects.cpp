@@ -270,18 +270,18 @@ void AddHandEffect(SceneObject& hand) {
 
 void AddFeverStreaks(SceneObject& camera) {
     // They start on a hoop ahead of the lens and rush past it, so that they cross only the edges of the picture.
-    ParticleSystem& streaks = AddStream(camera, "Fever Particle", 110, {0, 0, 5});
+    ParticleSystem& streaks = AddStream(camera, "Fever Particle", 150, {0, 0, 5});
     streaks.Object().SetLocalScale({0.62f, 1, 1});
     streaks.worldSpace = false;
     streaks.look = Look::Streak;
     streaks.shape = Shape::Ring;
     streaks.direction = kBack;
-    streaks.radius = 2.3f;
+    streaks.radius = 2.5f;
     streaks.spread = 88;
     streaks.speed = {8, 13};
     streaks.lifetime = 0.3f;
-    streaks.stretch = 0.11f;
-    streaks.size = {0.015f, 0.04f};
+    streaks.stretch = 0.15f;
+    streaks.size = {0.04f, 0.09f};
     streaks.sizeOverLife = {0, 1, 1, 1};
     streaks.palette = {kWhite, kSun, kFlame};
 }

@@ -12,7 +12,8 @@ std::optional<uint32_t> Number(std::string_view digits, int base = 10) {
     return error == std::errc() && end == digits.end() ? std::optional(number) : std::nullopt;
 }
 
-std::optional<Color> HexColor(std::string_view value) {
+std::optional<Color> TagColor(std::string_view value) {
+    if (value == "white") return kWhite;
     if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return {};
     const auto number = Number(value.substr(1), 16);
     if (!number) return {};
@@ -42,7 +43,7 @@ private:
         const std::string_view value = equals == tag.npos ? "" : tag.substr(equals + 1);
         if (name == "/color") return Close(colors);
         if (name == "/size") return Close(sizes);
-        if (const auto color = HexColor(value); color && name == "color") {
+        if (const auto color = TagColor(value); color && name == "color") {
             colors.push_back(color);
             return true;
         }

@@ -71,7 +71,7 @@ void BuildPaintCan(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
 void BuildBlocks(SceneObject& group, int slot, int count, TrackKit& kit) {
     // A wrong block is knocked ahead of the hero, and shatters in the air.
     auto& parent = group.Add<ColorBreakParent>();
-    parent.breakForce = 950;
+    parent.breakForce = 560;
     parent.breakOffset = {0, -0.7f, -1.5f};
     parent.breakRadius = 30;
     parent.lifeTime = 0.25f;
@@ -89,7 +89,6 @@ ParticleSystem& AddShards(SceneObject& holder) {
     shards.spread = 75;
     shards.radius = 0.6f;
     shards.speed = {3.5f, 7.5f};
-    shards.wind = {0, 0, 9};  // keeps them in front of the camera
     shards.gravity = {0, -16, 0};
     shards.lifetime = {0.45f, 0.7f};
     shards.size = {0.16f, 0.38f};

@@ -5,5 +5,6 @@
 void BoardLift::OnLateFrame() {
     const Quat lean = Object().LocalRotation();
     const float sunk = std::abs((lean * kRight).y) * halfBase.x + std::abs((lean * kForward).y) * halfBase.y;
-    Object().SetLocalPosition(kUp * sunk);
+    const Vec3 swing = ProjectOnPlane(lean * kUp, kUp) * -balanceHeight;
+    Object().SetLocalPosition(kUp * sunk + swing);
 }

@@ -1,6 +1,7 @@
 #include "game/run/blocks/ColorBreakParent.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/RefsBelow.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/run/blocks/BreakablePieceComponent.h"
@@ -36,7 +37,12 @@ void ColorBreakParent::OnAreaDetected(SceneObject& targetObject, SceneObject* my
         for (const auto& block : obstacles) block->CorrectEffect();
     } else {
         const Vec3 centre = targetObject.Position() + breakOffset;
-        for (const auto& piece : breaks) piece->Break(breakForce, centre, breakRadius, lifeTime);
+        // They take his speed along, or in fever he would pass them and they would fill the view.
+        const Vec3 carried = kForward * hero->Object().Require<RigidBody>().velocity.z;
+        for (const auto& piece : breaks) {
+            piece->Break(breakForce, centre, breakRadius, lifeTime);
+            piece->Object().Require<RigidBody>().velocity = carried;
+        }
     }
     hero->OnTriggerObstacle(color);
     isDirty = true;
