@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
 #include "game/core/Names.h"
 #include "game/core/physics/RigidbodyInterface.h"
 #include "game/player/SnowBoardPlayer.h"

@@ -46,14 +46,3 @@ protected:
 private:
     mutable std::shared_ptr<const TextLayout> layout;
 };
-
-/// A label in the 3D world, on an object without a rectangle, facing the camera.
-class WorldLabel : public Label {
-public:
-    float metresPerUnit = 0.02f;  // of `fontSize`
-
-    void OnCreate() override;
-
-private:
-    class Billboard;
-};

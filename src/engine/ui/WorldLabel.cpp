@@ -1,7 +1,8 @@
+#include "engine/ui/WorldLabel.h"
+
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/paint/TextPainting.h"
 
 namespace {

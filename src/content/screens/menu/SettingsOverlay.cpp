@@ -1,5 +1,6 @@
 #include "content/screens/common/SoundSwitchRow.h"
 #include "content/screens/menu/MenuParts.h"
+#include "game/core/language/Tr.h"
 #include "game/ui/menu/MainUITransition.h"
 #include "game/ui/menu/settings/MainSetting.h"
 #include "game/ui/menu/settings/SettingCheckbox.h"
@@ -10,18 +11,16 @@ namespace {
 
 using Kestrow::UI::MainSetting;
 
-/// Each in its own language, in the order of `MainSetting::kLanguageCodes`.
-constexpr const char* kLanguageNames[] = {"English", "한국어", "简体中文", "繁體中文", "日本語"};
-
 Toggle& AddLanguageChoice(SceneObject& grid, int index) {
-    Image& face = AddPanel(grid, "Language " + std::string(MainSetting::kLanguageCodes[index]), Sized(128, 52), {.lip = 4});
+    const std::string code(MainSetting::kLanguageCodes[index]);
+    Image& face = AddPanel(grid, "Language " + code, Sized(128, 52), {.lip = 4});
     auto& toggle = face.Object().Add<Toggle>();
     auto& look = face.Object().Add<SettingCheckbox>();
     look.toggle = toggle;
     look.ToggleTarget = face;
     look.OnColor = Rgb(0x8FF0E2);
     look.OffColor = kRow;
-    look.OnText = look.OffText = kLanguageNames[index];
+    look.OnText = look.OffText = Tr("language." + code);  // its own name, in every language
     look.TextOnOff = AddLabel(face.Object(), "Name", Whole(8), {.text = look.OffText, .size = 21});
     toggle.mark = Hidden(AddPanel(face.Object(), "Rim", Whole(), {.color = kTeal, .ring = 3})).Object();
     toggle.onChanged.Add(look, [&look](bool) { look.OnValueChanged(); });
@@ -33,13 +32,15 @@ void AddLanguages(SceneObject& card, MainSetting& settings) {
              {.key = "settings.language", .size = 20, .color = kMuted, .icon = "language"})
         .iconColor = kMuted;
     SceneObject& grid = AddGrid(card, "Languages", Top(0, 240, 404, 116), 3, 10);
-    for (int i = 0; i < std::ssize(kLanguageNames); ++i) settings.Toggles.push_back(AddLanguageChoice(grid, i));
+    for (int i = 0; i < std::ssize(MainSetting::kLanguageCodes); ++i)
+        settings.Toggles.push_back(AddLanguageChoice(grid, i));
     for (const Ref<Toggle>& toggle : settings.Toggles) toggle->group = settings.Toggles;
 }
 
 void AddAccount(SceneObject& card, MainSetting& settings) {
     SceneObject& row = AddPanel(card, "Account", Top(0, 348, 404, 56)).Object();
-    settings.userIDText = AddLabel(row, "User ID", Inset(16, 6, 62, 6), {.size = 16, .align = Align::Left, .wrap = true});
+    settings.userIDText =
+        AddLabel(row, "User ID", Inset(16, 6, 62, 6), {.size = 16, .align = Align::Left, .wrap = true});
     settings.CopyBtn = AddIconButton(row, "Copy ID", Right(29, 2, 46, 44), "copy", kViolet);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/WorldLabel.h"
 #include "game/data/records/Chapter.h"
 #include "game/data/records/GalleryImage.h"
 #include "game/ui/menu/stages/GalleryBtn.h"
@@ -44,10 +44,8 @@ MeshBuilder Islet() {
 
 /// The meshes that all stages share.
 struct Fittings {
-    MeshPtr flagIslet = Islet()
-                            .Cylinder(0.03f, 1.45f, kInk, {}, 6)
-                            .Sphere(0.07f, kSun, {.position = {0, 1.48f, 0}}, 6)
-                            .Build();
+    MeshPtr flagIslet =
+        Islet().Cylinder(0.03f, 1.45f, kInk, {}, 6).Sphere(0.07f, kSun, {.position = {0, 1.48f, 0}}, 6).Build();
     MeshPtr flag = MeshBuilder().Extrude({{0, 0.2f}, {0.62f, 0.02f}, {0, -0.16f}}, 0.04f, kCoral).Build();
     MeshPtr galleryIslet = [] {
         MeshBuilder islet = Islet();
@@ -130,7 +128,8 @@ void AddGalleryIslet(SceneObject& diorama, const Chapter& chapter, StageObject& 
                                    "Gallery/" + chapter.galleryImageList[i]->imagePath, {0.36f, 0.3f});
     }
     stage.PictureProgressText = AddSign(islet, "Pieces", {0, -0.1f, -0.7f});
-    stage.NewPictureIndicator = widgets::Pulse(AddPicture(islet, "New", {0, 1.05f, 0}, "icons/gift", Vec2(0.5f)), 0.15f);
+    stage.NewPictureIndicator =
+        widgets::Pulse(AddPicture(islet, "New", {0, 1.05f, 0}, "icons/gift", Vec2(0.5f)), 0.15f);
 }
 
 void AddRewardPlinth(SceneObject& diorama, StageObject& stage) {

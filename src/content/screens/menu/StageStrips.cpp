@@ -74,7 +74,7 @@ void BuildPriceButton(SceneObject& root) {
 void BuildFreePlayButton(SceneObject& root) {
     SetSpot(root, Sized(216, 70));
     auto& freePlay = root.Add<FreePlayAdButton>();
-    AddButton(root, "Free Play", Whole(), {.color = kViolet, .key = "menu.free_play", .icon = "video", .size = 24})
+    AddButton(root, "Free Ride", Whole(), {.color = kViolet, .key = "menu.free_play", .icon = "video", .size = 24})
         .onClick.Add(freePlay, [&freePlay] { freePlay.ShowAd(); });
 }
 
@@ -118,7 +118,8 @@ void AddLockLayer(const MenuFrame& frame) {
 }
 
 void AddDots(const MenuFrame& frame) {
-    Image& row = AddPanel(frame.home, "Dots", Bottom(0, 128, 432, 22), {.color = kInk.WithAlpha(0.3f), .radius = kRound});
+    Image& row =
+        AddPanel(frame.home, "Dots", Bottom(0, 128, 432, 22), {.color = kInk.WithAlpha(0.3f), .radius = kRound});
     auto& dots = row.Object().Add<UIDotIndicator>();
     dots.DotPrefab = {"Dot", BuildDot};
     dots.ItemMargin = 17.5f;

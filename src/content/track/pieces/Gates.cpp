@@ -4,6 +4,7 @@
 #include "content/track/PieceKind.h"
 #include "content/widgets/Labels.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/WorldLabel.h"
 #include "game/core/Names.h"
 #include "game/run/events/TrackMarkers.h"
 

@@ -99,7 +99,7 @@ TEST_F(MenuTest, APaintingPaysOnceAndCanBeLookedAtAfterwards) {
         wait 0.4
         tap arctic_1/Claim
         wait 0.4
-        expect texts contains "Sunniva Orrel"
+        expect texts contains 1893
         key Escape
         wait 1.5
         expect buttons lacks Claim
