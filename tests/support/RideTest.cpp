@@ -10,7 +10,7 @@ void RideTest::LaunchTrack(const std::string& layout, const std::function<void(C
     LaunchScene([=](Scene& scene) {
         ChapterParts parts =
             BuildChapterScene(scene, {.look = ArcticLook, .tracks = {"common"}, .thresholds = {9e9, 9e9, 9e9, 9e9}});
-        parts.pool.mapAsset.FirstRailMap = {};
+        parts.pool.mapAsset.FirstRailMap = MakeSegment({}, {}, parts.kit).RailPrefab;
         for (int copy = 0; copy < 4; ++copy) {
             const TrackLayout parsed = TrackLayout::Parse(layout, Format("tracks/copy{0}.track", copy));
             parts.pool.mapAsset.SuperEasyMapList.push_back(MakeSegment(parsed, {}, parts.kit));

@@ -5,6 +5,7 @@
 #include "game/data/CallIfSet.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/Saturating.h"
+#include "game/data/store/DataManager.h"
 #include "game/data/tables/TableAsset.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/run/flow/LevelManager.h"
@@ -51,7 +52,8 @@ std::vector<std::shared_ptr<Record>> StoredOrAuthored(const char* key, const cha
 ChapterData LoadChapters() {
     const auto authored = TableAsset::Read<ChapterData>("JSON/Gallery");
     const auto stored = Stored<ChapterData>(kChaptersKey);
-    ChapterData chapters = stored && !stored->chapterList.empty() && stored->version == authored.version ? *stored : authored;
+    ChapterData chapters =
+        stored && !stored->chapterList.empty() && stored->version == authored.version ? *stored : authored;
     for (const auto& chapter : chapters.chapterList) {
         for (const auto& painting : chapter->galleryImageList) painting->SetPieceID();
     }
@@ -66,6 +68,8 @@ void SceneTestGameDataManager::OnCreate() {
     if (GameDataManager::IsExist()) return DestroyComponent();
     Object().KeepAcrossLoads();
     Singleton::OnCreate();
+    // The built-in chances are placeholders, by which every changeable coin would be a magnet.
+    DataManager::SaveGlobalProperties();
     LoadBalances(0, 0);
     balances.totalKeys = Prefs::GetInt(kKeysKey);
     LoadRecords();
@@ -100,10 +104,10 @@ void SceneTestGameDataManager::DoubleWithAd(Callback<> successCallback, Callback
         successCallback();
     };
     const auto skipped = [failCallback] {
-            Log::Error("The Double complete ad failed to be shown.");
- failCallback();
-};
- ShowRewardedVideo(*this, watched, skipped);
+        Log::Error("The Double complete ad failed to be shown.");
+        failCallback();
+    };
+    ShowRewardedVideo(*this, watched, skipped);
 }
 
 void SceneTestGameDataManager::DoubleWithNoAdd(const std::function<void()>& successCallback) {
@@ -128,11 +132,17 @@ void SceneTestGameDataManager::ResetIngameData() {
     ResetRun();
 }
 
-int SceneTestGameDataManager::ObtainBronzeCoin() { return ObtainCoin(AchievementGameEventType::GetBronzeCoin, _bronzeCoinPrice); }
+int SceneTestGameDataManager::ObtainBronzeCoin() {
+    return ObtainCoin(AchievementGameEventType::GetBronzeCoin, _bronzeCoinPrice);
+}
 
-int SceneTestGameDataManager::ObtainSilverCoin() { return ObtainCoin(AchievementGameEventType::GetSilverCoin, _silverCoinPrice); }
+int SceneTestGameDataManager::ObtainSilverCoin() {
+    return ObtainCoin(AchievementGameEventType::GetSilverCoin, _silverCoinPrice);
+}
 
-int SceneTestGameDataManager::ObtainGoldCoin() { return ObtainCoin(AchievementGameEventType::GetGoldCoin, _goldCoinPrice); }
+int SceneTestGameDataManager::ObtainGoldCoin() {
+    return ObtainCoin(AchievementGameEventType::GetGoldCoin, _goldCoinPrice);
+}
 
 int SceneTestGameDataManager::ObtainCoin(AchievementGameEventType kind, int price) {
     AddRunCoinsAndBalance(multiplier * price);
@@ -184,7 +194,8 @@ void SceneTestGameDataManager::SaveAllSelectedMission() {
 void SceneTestGameDataManager::BuyBoard(int index) {
     BoardData& board = *boards.at(index);
     if (board.isBuy) return Log::Info(kBoardOwnedLine);
-    if (board.buyType != BoardData::BuyType::CHAPTER) board.isBuy = Pay(board.buyType == BoardData::BuyType::JEWEL, board.price);
+    if (board.buyType != BoardData::BuyType::CHAPTER)
+        board.isBuy = Pay(board.buyType == BoardData::BuyType::JEWEL, board.price);
     Prefs::SetString(kBoardsKey, JsonHelper::Serialize(boards));
 }
 
@@ -203,17 +214,29 @@ bool SceneTestGameDataManager::Pay(bool inJewels, int price) {
 
 // Stored values
 
-float SceneTestGameDataManager::GetMusicVolumn() const { return Prefs::GetFloat(kMusicVolumeKey, 1); }
+float SceneTestGameDataManager::GetMusicVolumn() const {
+    return Prefs::GetFloat(kMusicVolumeKey, 1);
+}
 
-void SceneTestGameDataManager::SetMusicVolumn(float volume) { Prefs::SetFloat(kMusicVolumeKey, volume); }
+void SceneTestGameDataManager::SetMusicVolumn(float volume) {
+    Prefs::SetFloat(kMusicVolumeKey, volume);
+}
 
-float SceneTestGameDataManager::GetSFXVolumn() const { return Prefs::GetFloat(kEffectsVolumeKey, 1); }
+float SceneTestGameDataManager::GetSFXVolumn() const {
+    return Prefs::GetFloat(kEffectsVolumeKey, 1);
+}
 
-void SceneTestGameDataManager::SetSFXVolumn(float volume) { Prefs::SetFloat(kEffectsVolumeKey, volume); }
+void SceneTestGameDataManager::SetSFXVolumn(float volume) {
+    Prefs::SetFloat(kEffectsVolumeKey, volume);
+}
 
-void SceneTestGameDataManager::SaveUserData() { Prefs::SetString(kUserKey, JsonHelper::Serialize(*user)); }
+void SceneTestGameDataManager::SaveUserData() {
+    Prefs::SetString(kUserKey, JsonHelper::Serialize(*user));
+}
 
-void SceneTestGameDataManager::SaveChapterData() { Prefs::SetString(kChaptersKey, JsonHelper::Serialize(*chapterData)); }
+void SceneTestGameDataManager::SaveChapterData() {
+    Prefs::SetString(kChaptersKey, JsonHelper::Serialize(*chapterData));
+}
 
 int SceneTestGameDataManager::SaveCoinToRepositiory() {
     AddCoin(0);

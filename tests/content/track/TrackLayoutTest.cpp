@@ -160,7 +160,11 @@ TEST_F(TrackLayoutTest, NoRowIsATrap) {
          {"20 AAAAA blocks", "20 .AAAA blocks\n26 AAAA. blocks", "10 ????? paint\n30 AABBC blocks", "20 xxxxx pit"}) {
         EXPECT_THAT(Traps(TrackLayout::Parse(trap, "trap")), testing::Not(testing::IsEmpty())) << trap;
     }
-    for (const TrackLayout& layout : ShippedLayouts()) EXPECT_THAT(Traps(layout), testing::IsEmpty()) << layout.name;
+    for (const TrackLayout& layout : ShippedLayouts()) {
+        // The tutorial sets walls for the fever that it hands out.
+        if (layout.name.starts_with("tutorial/")) continue;
+        EXPECT_THAT(Traps(layout), testing::IsEmpty()) << layout.name;
+    }
 }
 
 TEST_F(TrackLayoutTest, EveryPitIsBridgedWhereAHeroWhoCannotSteerComesDown) {

@@ -35,10 +35,7 @@ protected:
         driver->afterFrame = {};
     }
 
-    void Fall() {
-        Hero().Object().SetPosition(Hero().Object().Position() + kDown * 80.0f);
-        Step();
-    }
+    static void Fall() { Level().KillCharacter(Hero(), true); }
 };
 
 TEST_F(RunFlowTest, ThePauseCountsDownCanBeInterruptedAndForgetsSlowMotion) {
@@ -67,7 +64,7 @@ TEST_F(RunFlowTest, ThePauseCountsDownCanBeInterruptedAndForgetsSlowMotion) {
 }
 
 TEST_F(RunFlowTest, ADeathReportedTwiceCostsOneLifeAndARevivedHeroFindsHisSegmentRestored) {
-    LaunchTrack("20 ..g.. coins");
+    LaunchTrack("20 ..g.. coins\n80 xxxxx pit length=20");
     RideTo(140);
     Level().KillCharacter(Hero(), false);
     Level().KillCharacter(Hero(), true);
@@ -82,11 +79,10 @@ TEST_F(RunFlowTest, ADeathReportedTwiceCostsOneLifeAndARevivedHeroFindsHisSegmen
     EXPECT_EQ(Game().Status, Status::GameInProgress);
     EXPECT_TRUE(Pieces("coins").at(0)->ActiveInHierarchy());
 
-    RideTo(190);
-    Fall();
+    driver->Until([] { return Hero().isDead; }, "the fall");
+    EXPECT_NEAR(Hero().Object().Position().y, -4, 0.3);
     EXPECT_EQ(Game().CurrentLives, 1) << "a fall costs its life at once";
     Level().ReviveByJewel();
-    RideTo(190);
     Fall();
     EXPECT_EQ(Game().Status, Status::GameOver);
 }

@@ -175,7 +175,7 @@ TEST_F(TrackTest, ADistanceSpawnerKeepsItsGapBehindMovingObjects) {
     for (auto* crate : Scene::Active().FindAll<PoolableObject>()) xs.insert(crate->Object().Position().x);
     ASSERT_GE(xs.size(), 4);
     for (auto x = std::next(xs.begin()); x != xs.end(); ++x) EXPECT_NEAR(*x - *std::prev(x), 5, 0.15);
-    EXPECT_EQ(Scene::Active().FindAll<PoolableObject>().back()->Object().Position().y, 4);
+    EXPECT_EQ(Scene::Active().FindFirst<PoolableObject>()->Object().Position().y, 4);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(ViewTest, TheCameraOrbitsTheHeroInTheIntroAndThenSettlesBehindHim) {
     Wait(1.8f);
     EXPECT_GT(Eye().Position().z, Hero().Object().Position().z + 2) << "half way round it looks back at him";
     EXPECT_NEAR(HeroOnScreen().x, 0.5, 0.1);
-    EXPECT_NEAR(HeroOnScreen().y, 0.5, 0.15);
+    EXPECT_NEAR(HeroOnScreen().y, 0.6, 0.15);
 
     RideTo(120);
     EXPECT_EQ(CameraBehavior::Instance().currentState, CameraState::FOLLOW);

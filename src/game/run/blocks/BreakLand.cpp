@@ -19,3 +19,7 @@ void BreakLand::Switch(bool flag) {
     land->SetActive(flag);
     particle->SetActive(!flag);
 }
+
+void BreakLand::CallRpcSwitch(bool) {
+    Log::Info("RPC Function RpcSwitch called on client.");
+}

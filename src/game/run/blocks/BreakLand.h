@@ -12,6 +12,8 @@ public:
     void DisableImmediate() { Switch(false); }
     void OnChange(bool flag) { Switch(flag); }
     void RpcSwitch(bool flag) { Switch(flag); }
+    /// Would have every client switch; without a server it only logs.
+    void CallRpcSwitch(bool flag);
 
     void OnCreate() override;
     void OnStart() override;

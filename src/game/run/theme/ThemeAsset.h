@@ -10,7 +10,7 @@ struct GradientSet {
     Gradient gradient;  // its first two keys are the sky's top and bottom
 };
 
-/// The items that a gold coin may turn into. The chances serve a scene that runs on the stand-alone data.
+/// The items that a gold coin may turn into. They are rolled by the chances of `GlobalProperties`, not by these.
 struct ThemeAssetItem {
     float ArtifactPercent = 0.15f;
     Template ArtifactPrefab;
