@@ -17,7 +17,7 @@ INSTANTIATE_TEST_SUITE_P(Ten, ArcticSeedTest, testing::Range(1, 11));
 using AutopilotTest = HeroTest;
 
 TEST_F(AutopilotTest, ItFetchesThePaintForAWallAndKeepsToABridge) {
-    StartOn("15 ....B paint\n35 ACDAB blocks\n55 =xxxx pit\n85 A.A.A blocks");
+    StartOn("15 ....B paint\n35 ACDAB blocks\n56 =xxxx pit\n85 A.A.A blocks");
     Wear('C');
     Autopilot(*driver).RideUntil([] { return Place().z > 195 || Hero().isDead; }, "the segment's end");
     EXPECT_FALSE(Hero().isDead);
