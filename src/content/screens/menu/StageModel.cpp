@@ -133,11 +133,11 @@ void AddGalleryIslet(SceneObject& diorama, const Chapter& chapter, StageObject& 
 }
 
 void AddRewardPlinth(SceneObject& diorama, StageObject& stage) {
-    SceneObject& plinth = AddMisty(diorama, "Reward", {-2.75f, 1.1f, 1.6f}, SharedFittings().plinth, stage);
+    SceneObject& plinth = AddMisty(diorama, "Reward", {-2.7f, 1.5f, 1.6f}, SharedFittings().plinth, stage);
     Bob(plinth, {0, 0.07f}, 2.4f).SetActive(false);
-    SceneObject& turntable = widgets::Turn(plinth.AddChild("Turntable", {.position = {0, 0.72f, 0}}), {0, 60, 0});
     stage.CompleteRewardParent = plinth;
-    stage.RewardBoardSpawnPosition = turntable.AddChild("Board", {.rotation = {-80, 0, 0}, .scale = Vec3(0.7f)});
+    stage.RewardBoardSpawnPosition =
+        plinth.AddChild("Board", {.position = {0, 0.72f, 0}, .rotation = {-80, 0, 0}, .scale = Vec3(0.75f)});
 }
 
 SceneObject& AddSparkles(SceneObject& diorama) {

@@ -22,7 +22,7 @@ constexpr int kMissions = 3;
 void AddHeading(SceneObject& root, StageItemComp& card) {
     constexpr Color kOutline = Rgb(0x27337A);
     // The level's label and the missions each hang at the height that the rules move them to for some chapters.
-    SceneObject& heading = AddRect(root, "Heading", Top(0, 217, 340, 0));
+    SceneObject& heading = AddRect(root, "Heading", Top(0, 227, 340, 0));
     card.CityNameText = AddHeadline(heading, "City", Mid(0, 102, 340, 58), {.size = 50, .outlineColor = kOutline});
     card.LevelText = AddHeadline(heading, "Level", Mid(0, 55, 200, 30), {.size = 24, .outlineColor = kOutline});
     card.TopStart = AddStars(heading, "Stars", Mid(0, 16, 132, 40));
