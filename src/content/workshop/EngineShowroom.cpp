@@ -73,8 +73,8 @@ void Throw(RigidBody& ball) {
 
 RigidBody& AddBall(Scene& scene) {
     MeshBuilder mesh;
-    mesh.Sphere(kBallRadius, kWhite, {}, 12).Paint([](Vec3 center, Vec3, Color white) {
-        return (center.x > 0) == (center.z > 0) ? kViolet : white;
+    mesh.Sphere(kBallRadius, kWhite, {}, 12).Paint([](Vec3 center, Vec3, Color) {
+        return (center.x > 0) == (center.z > 0) ? kViolet : kSun;
     });
     SceneObject& ball = scene.Add("Ball");
     ball.SetLayer(LayerNames::kOnlyGround);
