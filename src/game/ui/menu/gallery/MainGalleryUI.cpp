@@ -43,6 +43,8 @@ void MainGalleryUI::Init() {
 
 void MainGalleryUI::ShowPieces(const GalleryImage& image) {
     backgroundImage->sprite = Sprite::Load("Gallery/" + image.imagePath);
+    // One that is wholly covered need not be decoded.
+    backgroundImage->SetEnabled(std::ranges::any_of(image.pieceList, &GalleryImagePiece::isCollected));
     for (size_t i = 0; i < image.pieceList.size(); ++i) {
         Image& cover = *pieceImageCover.at(i);
         cover.color = kWhite.WithAlpha(image.pieceList[i]->isCollected ? 0 : 1);
