@@ -39,9 +39,11 @@ SceneObject& AddUpright(SceneObject& hero, std::string name, Vec3 offset) {
 }
 
 void AddHeadText(SceneObject& hero) {
-    auto& label = AddUpright(hero, "Velocity Text", {0.75f, 1.35f, 0}).Add<WorldLabel>();
+    auto& label = AddUpright(hero, "Velocity Text", {0, 1.2f, 0}).Add<WorldLabel>();
     label.fontSize = 30;
     label.metresPerUnit = 0.0085f;
+    label.offset = {62, 22};  // beside his head, clear of the row ahead
+    label.onTop = true;
     label.outlineWidth = 3;
     label.outlineColor = palette::kInk;
 }

@@ -75,9 +75,9 @@ void DrawQueue::AddQuad(const Style& style, Vec3 center, Vec3 right, Vec3 up, Co
 }
 
 void DrawQueue::AddBillboard(const Texture* texture, std::span<const Painter::Vertex> triangles, Vec3 anchor,
-                             float scale) {
+                             float scale, bool onTop) {
     if (triangles.empty()) return;
-    entries.push_back({.style = {.texture = texture},
+    entries.push_back({.style = {.texture = texture, .onTop = onTop},
                        .first = static_cast<int>(vertices.size()),
                        .count = static_cast<int>(triangles.size()),
                        .depth = view.Depth(anchor)});

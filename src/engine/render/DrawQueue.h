@@ -56,7 +56,8 @@ public:
     /// The whole of `uv` on a parallelogram; the two axes reach from its centre to its right and top edges.
     void AddQuad(const Style& style, Vec3 center, Vec3 right, Vec3 up, Color color, Rect uv = {{0, 0}, {1, 1}});
     /// Flat triangles that face the camera: their x and y, times `scale`, are metres from `anchor`.
-    void AddBillboard(const Texture* texture, std::span<const Painter::Vertex> triangles, Vec3 anchor, float scale = 1);
+    void AddBillboard(const Texture* texture, std::span<const Painter::Vertex> triangles, Vec3 anchor, float scale = 1,
+                      bool onTop = false);
 
     /// Merges what can be drawn at once. Opaque batches come first, from near to far; blended ones from far to near.
     std::span<const Batch> Arrange();

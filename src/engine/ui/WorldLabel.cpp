@@ -22,10 +22,10 @@ public:
         if (!label || !label->Running() || label->text.empty() || label->color.a <= 0) return;
         const float scale = label->metresPerUnit * Object().WorldScale().y;
         Brush brush(kPixelsPerUnit, [&](const Texture* texture, auto triangles) {
-            queue.AddBillboard(texture, triangles, Object().DrawPosition(), scale);
+            queue.AddBillboard(texture, triangles, Object().DrawPosition(), scale, label->onTop);
         });
         const Vec2 anchor(static_cast<int>(label->align) / 2.0f, label->alignTop ? 1 : 0.5f);
-        PaintText(brush, *label, label->LayoutIn(kRoom), -kRoom * anchor);
+        PaintText(brush, *label, label->LayoutIn(kRoom), label->offset - kRoom * anchor);
         brush.Flush();
     }
 };

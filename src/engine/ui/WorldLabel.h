@@ -6,6 +6,8 @@
 class WorldLabel : public Label {
 public:
     float metresPerUnit = 0.02f;  // of `fontSize`
+    Vec2 offset{0, 0};            // from its object, in units to the right of and up the screen
+    bool onTop = false;           // hidden by nothing
 
     void OnCreate() override;
 

@@ -1,8 +1,10 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "game/core/Names.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/HeroTest.h"
+#include "game/player/effects/PlayerEffectComp.h"
 #include "game/run/items/ItemComponent.h"
 #include "game/run/theme/ThemeManager.h"
 
@@ -103,7 +105,7 @@ TEST_F(ComponentsTest, AMagnetDrawsCoinsButNothingElseAndWearsOff) {
     EXPECT_EQ(Health(), health);
 }
 
-TEST_F(ComponentsTest, ItemsHealPayAndAreKept) {
+TEST_F(ComponentsTest, ItemsPayHealAndOpenThePhotoMode) {
     StartOn();
     const auto collect = [&](ItemType type) {
         SceneObject& object = Scene::Active().Add("Item", {Place() + kForward * 4.0f});
@@ -126,7 +128,7 @@ TEST_F(ComponentsTest, ItemsHealPayAndAreKept) {
     collect(ItemType::Artifact);
     EXPECT_EQ(data.ingameTotalArtifactCount(), 1);
     collect(ItemType::AdBox120Min);
-    EXPECT_EQ(data.CurrentAdBox()->Kind(), AdBox::AdBoxType::Min120);
+    EXPECT_TRUE(Hero().playerEffectComp->Min120BoxParticle->IsPlaying());
     collect(ItemType::Camera);
     Drive("until timeScale == 0\nuntil tappable \"Back Btn\"");
 }
