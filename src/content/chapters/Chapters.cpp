@@ -2,7 +2,11 @@
 
 #include "content/chapters/arctic/ArcticLook.h"
 #include "content/chapters/china/ChinaLook.h"
+#include "content/chapters/egypt/EgyptLook.h"
+#include "content/chapters/italy/ItalyLook.h"
 #include "content/chapters/japan/JapanLook.h"
+#include "content/chapters/neocity/NeoCityLook.h"
+#include "content/chapters/sea/SeaLook.h"
 #include "content/chapters/seoul/SeoulLook.h"
 #include "content/track/ChapterScene.h"
 
@@ -14,4 +18,11 @@ void RegisterChapters() {
     RegisterChapter({.scene = "Seoul", .look = SeoulLook, .tracks = {"arctic", "common"}});
     RegisterChapter({.scene = "China", .look = ChinaLook, .tracks = {"arctic", "common"}});
     RegisterChapter({.scene = "Japan", .look = JapanLook, .tracks = {"arctic", "common"}});
+    RegisterChapter({.scene = "Egypt", .look = EgyptLook, .tracks = {"arctic", "common"}});
+    RegisterChapter({.scene = "Italy", .look = ItalyLook, .tracks = {"arctic", "common"}});
+    RegisterChapter({.scene = "Sea", .look = SeaLook, .tracks = {"arctic", "common"}});
+
+    RegisterChapter({.scene = "Neo City",
+                     .look = NeoCityLook,
+                     .endlessOver = {"Arctic", "Seoul", "China", "Japan", "Egypt", "Italy", "Sea"}});
 }

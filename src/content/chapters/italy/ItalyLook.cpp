@@ -1,0 +1,7 @@
+#include "content/chapters/italy/ItalyLook.h"
+
+#include "content/chapters/arctic/ArcticLook.h"
+
+ChapterLook ItalyLook() {
+    return ArcticLook();
+}

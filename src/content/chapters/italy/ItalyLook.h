@@ -1,0 +1,5 @@
+#pragma once
+
+#include "content/track/ChapterLook.h"
+
+ChapterLook ItalyLook();
