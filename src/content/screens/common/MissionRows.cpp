@@ -13,7 +13,6 @@ using Kestrow::Achievement::AchievementUIListItem;
 namespace {
 
 constexpr float kRowHeight = 72, kRowGap = 8;
-constexpr Color kRowColor = Rgb(0x323F78);
 
 AchievementUIListItem& AddMissionRow(SceneObject& list, float width, int slot, bool byVideo) {
     SceneObject& root = AddPanel(list, Format("Mission {0}", slot + 1), Sized(width, kRowHeight)).Object();
@@ -25,7 +24,7 @@ AchievementUIListItem& AddMissionRow(SceneObject& list, float width, int slot, b
                                          {.color = kSun, .key = "mission.add", .icon = "video", .size = 20})
                                    .Object();
 
-    SceneObject& panel = AddPanel(root, "Filled", Whole(), {.color = kRowColor}).Object();
+    SceneObject& panel = AddPanel(root, "Filled", Whole(), {.color = kInk}).Object();
     const float rewardX = byVideo ? 90 : 42;  // from the right
     const MissionSummary summary = AddMissionSummary(panel, kRowHeight, rewardX + 38);
     row.NormalBackground = panel;

@@ -17,7 +17,7 @@ void AddFoundPieceScreen(SceneObject& canvas) {
     gallery.pieceImageCover = painting.covers;
 
     SceneObject& prize = AddPanel(card, "Prize", Top(0, 446, 434, 64)).Object();
-    const Spot mark = Left(34, 0, 40, 40), note = Inset(62, 4, 140, 4);
+    const Spot mark = Left(34, 0, 40, 40), note = Inset(62, 4, 116, 4);
     const auto addNote = [&](const char* name, const char* key) -> SceneObject& {
         return AddLabel(prize, name, note, {.key = key, .size = 18, .align = Align::Left, .wrap = true}).Object();
     };
@@ -25,6 +25,6 @@ void AddFoundPieceScreen(SceneObject& canvas) {
     gallery.Completed = AddIcon(prize, "Finished", mark, "trophy").Object();
     gallery.NotRewardGotPanel = addNote("Pending", "piece.pending");
     gallery.RewardGotPanel = addNote("Paid", "piece.paid");
-    gallery.ImageReward = AddLabel(prize, "Reward", Right(76, 0, 120, 40), {.size = 26, .align = Align::Right});
+    gallery.ImageReward = AddLabel(prize, "Reward", Right(64, 0, 100, 40), {.size = 26, .align = Align::Right});
     gallery.BackBtn = AddButton(card, "Piece Continue Btn", Bottom(0, 62, 290, 68), {.key = "piece.continue"});
 }

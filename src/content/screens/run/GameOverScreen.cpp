@@ -77,6 +77,8 @@ SceneObject& AddGameOverScreen(SceneObject& canvas, CoinCollectEffect& coinFligh
     over.coinCollectEffect = coinFlights;
     over.DoubleRewardBtn = AddButton(card, "Double Btn", Bottom(0, 60, 310, 64), {.color = kSun, .key = "over.double", .icon = "video"});
     PopIn(Hidden(over.DoubleRewardBtn->Object()));
+    over.DoubledMark = PopIn(Hidden(
+        AddLabel(card, "Doubled", Bottom(0, 60, 380, 50), {.key = "over.doubled", .size = 30, .icon = "times_2"}).Object()));
     AddWaysOn(card, over);
     over.screenShotShareCanvas = AddSharePanel(canvas);
     return dialog.root;

@@ -1,5 +1,6 @@
 #include "content/screens/run/RunScreens.h"
 #include "content/widgets/Widgets.h"
+#include "engine/host/Application.h"
 #include "game/core/platform/ScreenShotShareManager.h"
 #include "game/core/platform/ScreenshotManager.h"
 
@@ -16,6 +17,7 @@ SceneObject& AddSharePanel(SceneObject& canvas) {
     share.screenShotImage = AddPanel(mount, "Picture", Whole(8), {.color = kWhite, .radius = 0});
     share.shareBtn = AddButton(card, "Share Btn", Bottom(-98, 58, 184, 62), {.key = "share.share", .icon = "share"});
     share.imageSaveBtn = AddButton(card, "Save Btn", Bottom(98, 58, 184, 62), {.color = kViolet, .key = "share.save", .icon = "save"});
+    share.shareBtn->interactable = Application::Current().platform == Platform::Android;  // only it has a share sheet
     share.closeBtn = dialog.close;
     return dialog.root;
 }

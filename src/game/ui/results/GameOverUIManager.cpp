@@ -132,6 +132,7 @@ void GameOverUIManager::ShowLevelUpHint() {
 // Paid at once, since the player may leave before the coins have flown.
 void GameOverUIManager::DoubleCoins() {
     DoubleRewardBtn->Object().SetActive(false);
+    DoubledMark->SetActive(true);
     RunResults::Bank(Coin);
     StartRoutine(BeTwiceAsMuch(Coin, SaturatingMultiply(Coin, 2)));
 }

@@ -26,6 +26,7 @@ public:
     Ref<Label> BestScoreText;  // the chapter's best distance
     Ref<Label> ObtainCoins;
     Ref<Button> DoubleRewardBtn;
+    Ref<SceneObject> DoubledMark;  // takes that button's place once it has paid
     Ref<Button> HomeBtn;  // its parent is revealed when the bar has run
     Ref<Button> ArtifactBtn;
     Ref<Button> CharacterBtn;

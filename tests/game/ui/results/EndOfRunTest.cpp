@@ -1,0 +1,129 @@
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
+#include "game/core/language/LanguageManager.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/records/BoardData.h"
+#include "game/data/records/UserData.h"
+#include "game/player/components/ColorPlayerComp.h"
+#include "game/player/effects/Board.h"
+#include "game/progression/gallery/InGameGalleryUI.h"
+#include "game/progression/missions/MissionQuest.h"
+#include "game/progression/missions/MissionQuestPlayerPrefs.h"
+#include "game/ui/results/InGameUIRewardCanvas.h"
+#include "support/RideTest.h"
+
+namespace {
+
+class EndOfRunTest : public RideTest {
+protected:
+    static Kestrow::GameDataManager& Data() { return Kestrow::GameDataManager::Instance(); }
+
+    void StartLevel(int level) {
+        Launch("--dev --language EN");
+        Drive("level " + std::to_string(level) + "\nride 9");
+    }
+
+    /// Also checks the screen in every language.
+    void TapWhenReady(const std::string& button) {
+        Drive("until tappable \"" + button + "\"\nwait 0.4");
+        for (const std::string_view language : LanguageManager::kLanguages) {
+            LanguageManager::SetLanguage(language);
+            Step();
+            EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << "beside " << button << " in " << language;
+        }
+        driver->Tap(button);
+    }
+
+    static int UncoveredPieces() {
+        return std::ranges::count_if(InGameGalleryUI::Instance().pieceImageCover,
+                                     [](const Ref<Image>& cover) { return cover->color.a == 0; });
+    }
+};
+
+TEST_F(EndOfRunTest, ShowsEachBoardThenEachPieceThenTheGameOver) {
+    StartLevel(1);
+    LevelManager::obtainedBoards = {Data().GetBoardByID(20), Data().GetBoardByID(21)};
+    Data().ObtainArtifact();
+    Data().ObtainArtifact();
+    Drive("key K");
+    TapWhenReady("Count Btn");
+
+    TapWhenReady("Reward OK Btn");
+    EXPECT_EQ(Data().userData()->selectedBoardIndex, 20);
+    Drive("until tappable \"Reward OK Btn\"");
+    const SceneObject& screen = Scene::Active().FindFirst<InGameUIRewardCanvas>()->Object();
+    EXPECT_EQ(screen.GetAllInChildren<Board>(Inactive::Include).size(), 1u);
+    TapWhenReady("Reward OK Btn");
+    EXPECT_EQ(Data().userData()->selectedBoardIndex, 21);
+
+    // The first piece is dismissed before it is uncovered, which must not uncover anything of the second.
+    TapWhenReady("Piece Continue Btn");
+    const int before = UncoveredPieces();
+    Wait(0.9f);
+    EXPECT_EQ(UncoveredPieces(), before);
+    Wait(0.3f);
+    EXPECT_EQ(UncoveredPieces(), before + 1);
+    TapWhenReady("Piece Continue Btn");
+
+    Drive("until tappable \"Over Home Btn\"");
+    TapWhenReady("Score Btn");
+    TapWhenReady("Snapshot Btn");
+    TapWhenReady("Share Close Btn");
+    EXPECT_EQ(Data().GetHighDistance(0), Data().GetDistance());
+}
+
+TEST_F(EndOfRunTest, TheCountRunsOutInFiveSecondsAndTheFourthFruitlessPressEndsItSooner) {
+    StartLevel(1);
+    Drive("key K\nwait 4.8\nexpect status == LifeLost\nwait 0.3\nexpect status == GameOver");
+
+    Drive("level 1\nride 5\nkey K\nwait 0.5\nvideo none");
+    for (int press = 1; press <= 4; ++press) {
+        Drive("expect status == LifeLost");
+        driver->Tap("Revive Btn");
+    }
+    Drive("expect status == GameOver");
+}
+
+TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) {
+    StartLevel(1);
+    Drive("ride finish\nuntil tappable \"next Button\"");
+    const int earned = Data().ingameTotalCoin();
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned);
+    const int stars = static_cast<int>(MissionQuest::Instance().GetMissData(1).GetSatr().size());
+    EXPECT_GE(stars, 1);
+    EXPECT_EQ(Prefs::GetInt("max_level_1"), 1 + stars);
+    EXPECT_EQ(Data().GetHighDistance(0), 1500);
+
+    const Vec2 next = *Driver::TapPoint("next Button");
+    TapWhenReady("next Button");
+    driver->Tap(next);
+    Drive("until scene Seoul\nuntil status == GameInProgress");
+    EXPECT_EQ(Data().GetCurrLevel(), 2);
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned);
+    EXPECT_EQ(Hero().colorComponent->ComboValue, LevelManager::maintainedData.value().comboCount);
+    ASSERT_EQ(LevelManager::obtainedBoards.size(), 1u);
+
+    Drive("video none\nkey K");
+    TapWhenReady("Reward OK Btn");
+    EXPECT_EQ(Data().GetEquipedBoard()->name, "WHITE LAND");
+}
+
+TEST_F(EndOfRunTest, GoingHomeFromAFinishKeepsTheClear) {
+    StartLevel(1);
+    Level().GameFinish();
+    TapWhenReady("Home Btn");
+    Drive("until scene main_runtime\nexpect prefs.vosk_player_data.selectedLevelIndex == 1\nexpect runCoins == 0");
+}
+
+TEST_F(EndOfRunTest, AfterTheLastLevelComesTheFirst) {
+    StartLevel(24);
+    Level().GameFinish();
+    TapWhenReady("next Button");
+    Drive("until scene Arctic\nuntil status == GameInProgress");
+    EXPECT_EQ(Data().GetCurrLevel(), 1);
+    EXPECT_EQ(Data().userData()->selectChapterID, 0);
+    EXPECT_GE(Prefs::GetInt("max_level_24"), 1);
+}
+
+}  // namespace
