@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/platform/EventLogManager.h"
 #include "game/core/sdk/RewardedVideo.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/records/Chapter.h"
 #include "game/data/records/UserData.h"
 #include "game/data/store/DataManager.h"
@@ -33,8 +34,10 @@ void WaitForReviveUIManager::OnCreate() {
 }
 
 void WaitForReviveUIManager::OnEnable() {
-    DataManager::SaveChapterData();
-    DataManager::SaveChapterLevel();
+    if (GameDataManager::IsExist()) {
+        DataManager::SaveChapterData();
+        DataManager::SaveChapterLevel();
+    }
     ReviveByJewelBtn->Object().SetActive(false);
     videoPresses = 0;
     StartRoutine(Count());
@@ -63,7 +66,8 @@ void WaitForReviveUIManager::OnVideoPressed() {
         LevelManager::Instance().SetGameOver();
         return;
     }
-    ShowRewardedVideo(*this, [this] { OnVideoResult(true); }, [this] { OnVideoResult(false); });
+    ShowRewardedVideo(
+        *this, [this] { OnVideoResult(true); }, [this] { OnVideoResult(false); });
 }
 
 void WaitForReviveUIManager::OnVideoResult(bool paid) {

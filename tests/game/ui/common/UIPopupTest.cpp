@@ -1,7 +1,5 @@
 #include "game/ui/common/UIPopup.h"
 
-#include "content/screens/common/Overlays.h"
-#include "content/widgets/Widgets.h"
 #include "game/ui/menu/MainUIInputManager.h"
 #include "support/GameTest.h"
 
@@ -12,17 +10,16 @@ protected:
     void SetUp() override {
         Launch();
         Drive("store IsTutorialComplete0 1\nuntil scene main_runtime\nwait 3");
-        jobsBefore = Jobs().size();
     }
-    static auto& Jobs() { return Kestrow::UI::MainUIInputManager::backBtnJobStack; }
+    static bool NoBackJobs() { return Kestrow::UI::MainUIInputManager::backBtnJobStack.Empty(); }
     static UIPopup& Popup() { return UIPopup::Instance(); }
-    static Callback<> Counting(int& count) { return {Popup(), [&count] { ++count; }}; }
+    static Callback<> Counting(int& count) {
+        return {Popup(), [&count] { ++count; }};
+    }
     void Show(UIPopup::PopupInfo info) {
         Popup().ShowPopup(std::move(info));
         Wait(0.4f);
     }
-
-    size_t jobsBefore = 0;
 };
 
 TEST_F(UIPopupTest, TheFirstActionKeepsItOpenButTheBackButtonAndTheSecondCloseIt) {
@@ -38,7 +35,7 @@ TEST_F(UIPopupTest, TheFirstActionKeepsItOpenButTheBackButtonAndTheSecondCloseIt
     driver->Tap("Popup Top Button");
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(Popup().isOn);
-    EXPECT_EQ(Jobs().size(), jobsBefore);
+    EXPECT_TRUE(NoBackJobs());
 }
 
 TEST_F(UIPopupTest, ASecondRequestTakesThePlaceOfTheFirst) {
@@ -49,7 +46,7 @@ TEST_F(UIPopupTest, ASecondRequestTakesThePlaceOfTheFirst) {
     driver->Tap("Popup Bottom Button");
     EXPECT_EQ(bought, 0);
     EXPECT_FALSE(Popup().isOn);
-    EXPECT_EQ(Jobs().size(), jobsBefore);
+    EXPECT_TRUE(NoBackJobs());
 }
 
 }  // namespace
