@@ -132,6 +132,7 @@ TEST_F(HudTest, TheToastShowsTheLatestMissionInItsColourForTwoSeconds) {
 
 /// The chapters use the gauge, so this swaps a bar of three boxes in.
 TEST_F(HudTest, HealthBoxesShowQuartersAndBlinkWhileLow) {
+    Drive("until hero.fever == None");
     Hero().Object().SetActive(false);
     HealthBarUI::Instance().Object().Destroy();
     Step();

@@ -104,7 +104,7 @@ TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) 
     EXPECT_EQ(Hero().colorComponent->ComboValue, LevelManager::maintainedData.value().comboCount);
     ASSERT_EQ(LevelManager::obtainedBoards.size(), 1u);
 
-    Drive("video none\nkey K");
+    Drive("video none\nkey K\nwait 2");
     TapWhenReady("Reward OK Btn");
     EXPECT_EQ(Data().GetEquipedBoard()->name, "WHITE LAND");
 }
@@ -124,6 +124,14 @@ TEST_F(EndOfRunTest, AfterTheLastLevelComesTheFirst) {
     EXPECT_EQ(Data().GetCurrLevel(), 1);
     EXPECT_EQ(Data().userData()->selectChapterID, 0);
     EXPECT_GE(Prefs::GetInt("max_level_24"), 1);
+}
+
+TEST_F(EndOfRunTest, TheGalleryButtonOpensTheGalleryOnceTheMenuIsThere) {
+    StartLevel(1);
+    Drive("video none\nkey K\nwait 2");
+    TapWhenReady("Gallery Btn");
+    Drive("until scene main_runtime\nwait 3");
+    EXPECT_FALSE(Kestrow::UI::MainUIInputManager::backBtnJobStack.Empty());
 }
 
 }  // namespace
