@@ -53,7 +53,7 @@ MissionSummary AddMissionSummary(SceneObject& panel, float height, float rightMa
     constexpr float kLeft = 56, kBarY = 15, kNumbersWidth = 92, kMarkX = 28;
     AddPanel(panel, "Disc", Left(kMarkX, 0, 38, 38), {.color = kWhite, .radius = kRound});
     Label& title = AddLabel(panel, "Title", Inset(kLeft, 4, rightMargin, 26),
-                            {.size = 16, .color = kWhite, .align = Align::Left, .wrap = true});
+                            {.size = 18, .color = kWhite, .align = Align::Left, .wrap = true});
 
     const float barRight = rightMargin + kNumbersWidth;
     const Spot barSpot{{(kLeft - barRight) / 2, kBarY}, {-kLeft - barRight, 9}, {0, 0}, {1, 0}};

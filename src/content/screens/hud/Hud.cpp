@@ -27,7 +27,7 @@ void AddMissionToast(SceneObject& root, GUIManager& gui) {
     constexpr float kHeight = 58;
     CanvasGroup& toast = AddGroup(root, "Mission Toast", BottomLeft(196, 84, 360, kHeight));
     toast.alpha = 0;
-    MakePanel(toast.Object(), {.color = kInk.WithAlpha(0.72f), .radius = 20});
+    MakePanel(toast.Object(), {.color = kInk.WithAlpha(0.9f), .radius = 20});
     const MissionSummary summary = AddMissionSummary(toast.Object(), kHeight, 8);
     gui.AchievementDisplay = toast;
     gui.MissionText = summary.title;

@@ -30,7 +30,7 @@ void AddFullLook(SceneObject& root, FeverUIComponent& fever) {
     AddPanel(disc, "Face", Whole(9), {.color = kWhite, .radius = kRound});
     fever.onWaitingStateGO = look;
     fever.onWaitingFireImage = AddIcon(disc, "Flame", Whole(17), "flame");
-    AddHeadline(look, "Caption", Bottom(0, -22, 130, 30), {.key = "hud.fever", .size = 22});
+    AddHeadline(look, "Caption", Top(0, -20, 130, 30), {.key = "hud.fever", .size = 22});
     fever.onWaitingFeverAnimator = screen_clips::AddRealTimeAnimator(
         look, {.states = {{.name = "fever full_start", .clip = screen_clips::Bump(1.45f, 0.5f)}}});
 

@@ -20,7 +20,7 @@ void AddCombo(SceneObject& root, InGameUICanvasComp& hud) {
     hud.ComboCanvasGroup = group;
     hud.comboCountText = AddLabel(panel, "Count", Top(0, 40, 200, 84), {.size = 70, .outline = 5, .outlineColor = kWhite});
     hud.comboCountText->shadowDrop = 4;
-    hud.comboCountText->shadowColor = kInk.WithAlpha(0.55f);
+    hud.comboCountText->shadowColor = kInk;
     hud.comboText = AddHeadline(panel, "Rank", Bottom(0, 28, 210, 38), {.size = 30, .outline = 4});
     hud.comboMultiplierText = AddHeadline(panel, "Multiplier", Bottom(0, -8, 200, 28));
 }
@@ -32,7 +32,7 @@ struct Find {
 };
 
 Find AddFind(SceneObject& root, const char* name, const char* icon, const char* key) {
-    CanvasGroup& group = AddGroup(root, name, Top(0, 230, 320, 150));
+    CanvasGroup& group = AddGroup(root, name, Top(0, 210, 320, 150));
     SceneObject& panel = group.Object();
     AddRays(panel, Top(0, 50, 210, 210), kSun);
     Rock(AddIcon(panel, "Icon", Top(0, 50, 88, 88), icon).Object());
@@ -49,7 +49,7 @@ void AddColorHint(Label& colorText) {
 }
 
 void AddSkillInfo(SceneObject& root, InGameUICanvasComp& hud) {
-    CanvasGroup& group = AddGroup(root, "Skill Info", Top(0, 240, 440, 76));
+    CanvasGroup& group = AddGroup(root, "Skill Info", Top(0, 196, 440, 76));
     SceneObject& panel = group.Object();
     const auto add = [&](const char* name, const char* key, float size, Color color) -> Label& {
         Label& label = AddLabel(panel, name, Whole(), {.key = key, .size = size, .color = color, .outline = 5, .outlineColor = kWhite});

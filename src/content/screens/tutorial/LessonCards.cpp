@@ -118,7 +118,7 @@ void AddFever(SceneObject& cards) {
     SceneObject& root = AddLessonBanner(cards, "Fever", "t007", "tutorial.fever_hint");
     Pulse(
         AddHeadline(root, "Cheer", Mid(0, 60, 480, 70), {.key = "t015", .size = 52, .outlineColor = kCoral}).Object());
-    Bob(AddIcon(root, "Pointer", BottomRight(78, 220, 76, 76), "arrow_down", kSun).Object(), {0, 16}, 0.7f);
+    Bob(AddIcon(root, "Pointer", BottomRight(78, 236, 76, 76), "arrow_down", kSun).Object(), {0, 16}, 0.7f);
 }
 
 void AddComplete(SceneObject& cards, TutorialManager& tutorial) {

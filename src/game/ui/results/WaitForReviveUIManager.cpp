@@ -7,7 +7,6 @@
 #include "engine/ui/Label.h"
 #include "game/core/platform/EventLogManager.h"
 #include "game/core/sdk/RewardedVideo.h"
-#include "game/data/GameDataManager.h"
 #include "game/data/records/Chapter.h"
 #include "game/data/records/UserData.h"
 #include "game/data/store/DataManager.h"
@@ -34,10 +33,8 @@ void WaitForReviveUIManager::OnCreate() {
 }
 
 void WaitForReviveUIManager::OnEnable() {
-    if (GameDataManager::IsExist()) {
-        DataManager::SaveChapterData();
-        DataManager::SaveChapterLevel();
-    }
+    DataManager::SaveChapterData();
+    DataManager::SaveChapterLevel();
     ReviveByJewelBtn->Object().SetActive(false);
     videoPresses = 0;
     StartRoutine(Count());

@@ -10,6 +10,7 @@
 #include "game/progression/gallery/InGameGalleryUI.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/MissionQuestPlayerPrefs.h"
+#include "game/ui/menu/MainUITransition.h"
 #include "game/ui/results/InGameUIRewardCanvas.h"
 #include "support/RideTest.h"
 
@@ -131,7 +132,7 @@ TEST_F(EndOfRunTest, TheGalleryButtonOpensTheGalleryOnceTheMenuIsThere) {
     Drive("video none\nkey K\nwait 2");
     TapWhenReady("Gallery Btn");
     Drive("until scene main_runtime\nwait 3");
-    EXPECT_FALSE(Kestrow::UI::MainUIInputManager::backBtnJobStack.Empty());
+    EXPECT_EQ(MainUITransition::CURRENT_OVERLAY, MainUITransition::GALLERY);
 }
 
 }  // namespace
