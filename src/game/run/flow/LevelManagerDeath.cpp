@@ -22,6 +22,14 @@ constexpr float kFatalDepth = 4;  // metres below the track
 constexpr float kDeathAnimationSeconds = 3.1f;
 constexpr float kToastSeconds = 2;
 
+/// Hidden ones too, but not those whose segment waits in its pool.
+void RespawnLaidProps() {
+    for (auto* prop : Scene::Active().FindAll<ResetableGameObject>(Inactive::Include)) {
+        const SceneObject* parent = prop->Object().Parent();
+        if (!parent || parent->ActiveInHierarchy()) prop->OnRespawn();
+    }
+}
+
 }  // namespace
 
 bool LevelManager::CheckDeathCondition(const Bounds& characterBounds) const {
@@ -51,7 +59,7 @@ void LevelManager::AllCharactersAreDead() {
     SaveChapterRecords();
     if (IsTutorial) {
         TutorialManager::Instance().OnPlayerCharacterDead(CurrentPlayableCharacters.at(0)->Object().Position());
-        for (auto* prop : Scene::Active().FindAll<ResetableGameObject>()) prop->OnRespawn();
+        RespawnLaidProps();
         return;
     }
 
@@ -65,8 +73,8 @@ void LevelManager::AllCharactersAreDead() {
         return;
     }
 
-    Log::Info(Format("SetLifeLostScreen（设置寿命损失屏幕）   {0} isFirstDie（是否第一次死亡）   {1}", game.CurrentLives,
-                     dataManager->isFirstDie()));
+    Log::Info(Format("SetLifeLostScreen（设置寿命损失屏幕）   {0} isFirstDie（是否第一次死亡）   {1}",
+                     game.CurrentLives, dataManager->isFirstDie()));
     if (SDKManager::Instance().IsVideoFlag()) {
         GUIManager::Instance().SetLifeLostScreen();
     } else {
