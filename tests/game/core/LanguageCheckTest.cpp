@@ -75,6 +75,7 @@ TEST(LanguageCheck, EveryKeyIsWrittenInEveryLanguage) {
                     << "no font has U+" << std::hex << static_cast<int>(character) << " of " << text;
             }
         }
+        if (key.starts_with("language.")) continue;  // a language goes by its own name everywhere
         EXPECT_FALSE(HasHan(texts.value("EN", "")) || HasHan(texts.value("KR", ""))) << "is not translated";
         EXPECT_TRUE(!HasHan(key) || texts.value("CN", "") == key) << "a Chinese key is its own Chinese text";
     }
