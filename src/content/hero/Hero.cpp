@@ -79,6 +79,7 @@ void BuildHero(SceneObject& hero, int riderIndex) {
 
     player.ShouldResetPosition = false;
     player.debugVelocity = false;
+    player.maxTurnInclinedAngleByUp = 30;            // on top of his heading; more turns a quick swerve into a spin
     player.distanceToTheGroundRaycastLength = 0.7f;  // as far as the ground test reaches
     player.raycastStart = player.rotateCenter = player.centerGO = hero.AddChild("Center");
 

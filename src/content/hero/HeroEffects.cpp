@@ -83,6 +83,15 @@ ParticleSystem& AddHoop(SceneObject& parent, std::string name, Color color, Vec3
     return hoop;
 }
 
+/// A stream from a circle around his knees, which travels with him.
+ParticleSystem& AddHalo(SceneObject& aura, std::string name, float rate, float radius) {
+    ParticleSystem& halo = AddStream(aura, std::move(name), rate, {0, -0.4f, 0});
+    halo.worldSpace = false;
+    halo.shape = Shape::Ring;
+    halo.radius = radius;
+    return halo;
+}
+
 void MakePowder(ParticleSystem& system) {
     system.look = Look::Mesh;
     system.palette = {kWhite, kWhite, kPowderShade};
@@ -166,11 +175,8 @@ void AddPickupEffects(SceneObject& aura, PlayerEffectComp& effects) {
     effects.Min360BoxParticle = AddPrize(aura, "Magic Box", "box_magic", kViolet);
     effects.MagneticStart = AddPrize(aura, "Magnetic Start", "magnet", kIce);
 
-    ParticleSystem& pull = AddStream(aura, "Magnetic Working", 60, {0, -0.3f, 0});
-    pull.worldSpace = false;
+    ParticleSystem& pull = AddHalo(aura, "Magnetic Working", 60, 2.2f);
     pull.look = Look::Streak;
-    pull.shape = Shape::Ring;
-    pull.radius = 2.2f;
     pull.spread = 0;
     pull.speed = -4.5f;
     pull.lifetime = 0.38f;
@@ -181,11 +187,8 @@ void AddPickupEffects(SceneObject& aura, PlayerEffectComp& effects) {
 }
 
 ParticleSystem& AddFlames(SceneObject& aura) {
-    ParticleSystem& flames = AddStream(aura, "Fever Flames", 90, {0, -0.45f, 0});
-    flames.worldSpace = false;
+    ParticleSystem& flames = AddHalo(aura, "Fever Flames", 90, 0.5f);
     flames.look = Look::Disc;
-    flames.shape = Shape::Ring;
-    flames.radius = 0.5f;
     flames.spread = 50;
     flames.speed = {0.5f, 1.8f};
     flames.wind = {0, 0.6f, -4};

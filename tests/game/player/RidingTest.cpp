@@ -121,8 +121,9 @@ TEST_F(RidingTest, WithNoHealthLeftHeStopsIgnoresInputAndRevivesFlying) {
 }
 
 TEST_F(RidingTest, FallingIntoAPitCostsALifeAtOnceAndLeavesTheCameraBehind) {
-    StartOn("30 xx=xx pit length=14");
-    Drive("key Left 1\nuntil hero.dead == true\nexpect lives == 2");
+    StartOn("30 xx=xx pit length=6");  // so short that he strikes its far wall
+    Drive("key Left 1\nuntil hero.state == JumpState\nwait 1.1\nexpect hero.dead == true\nexpect lives == 2");
+    EXPECT_EQ(Hero().FlipTrickCount, 0);
     EXPECT_LT(Place().y, -3);
     EXPECT_GT(Health(), 0);
     EXPECT_EQ(View().currentState, CameraState::IDLE);

@@ -10,5 +10,6 @@ public:
     Vec2 halfBase{0.24f, 0.6f};  // metres across and along the board
     float balanceHeight = 0.6f;  // metres up the rider: what stays over the hero as he leans
 
+    void OnCreate() override;
     void OnLateFrame() override;
 };
