@@ -119,7 +119,7 @@ TEST_F(EndOfRunTest, GoingHomeFromAFinishKeepsTheClear) {
 
 TEST_F(EndOfRunTest, AfterTheLastLevelComesTheFirst) {
     StartLevel(24);
-    Level().GameFinish();
+    Drive("ride finish");
     TapWhenReady("next Button");
     Drive("until scene Arctic\nuntil status == GameInProgress");
     EXPECT_EQ(Data().GetCurrLevel(), 1);
