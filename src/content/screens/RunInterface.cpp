@@ -7,6 +7,7 @@
 #include "content/screens/run/RunScreens.h"
 #include "content/widgets/Widgets.h"
 #include "engine/ui/ActionButton.h"
+#include "engine/ui/EdgeGlow.h"
 #include "game/core/Names.h"
 #include "game/ui/common/UIPopup.h"
 #include "game/ui/effects/CameraFilterComponent.h"
@@ -22,7 +23,7 @@ namespace {
 
 void AddColorFlash(SceneObject& canvas) {
     SceneObject& flash = AddRect(canvas, "Color Flash");
-    flash.Add<Image>().sprite = Picture("effects/vignette");
+    flash.Add<EdgeGlow>();
     flash.Add<CameraFilterComponent>().Offsets = {
         {.TargetColor = kSun, .MaxAlpha = 0.85f, .IncreaseTime = 0.1f, .FixedTime = 0.15f, .DecreaseTime = 0.5f},
         {.TargetColor = kWhite, .MaxAlpha = 0.35f, .IncreaseTime = 0.03f, .DecreaseTime = 0.12f},

@@ -14,7 +14,9 @@ constexpr int kMouseFinger = 0;
 constexpr int kTitleBarRoom = 48;     // pixels
 constexpr int kBackgroundWait = 250;  // milliseconds
 
-[[noreturn]] void Fail(const std::string& what) { throw FatalError{what + ": " + SDL_GetError()}; }
+[[noreturn]] void Fail(const std::string& what) {
+    throw FatalError{what + ": " + SDL_GetError()};
+}
 
 std::optional<Key> KeyOf(const SDL_Keysym& symbol) {
     // By place, so that the steering keys lie side by side on every keyboard.
@@ -77,14 +79,17 @@ void Window::Open(const WindowSettings& settings) {
     Vec2 size(settings.width, settings.height);
     SDL_Rect room;
     if (!settings.offscreen && SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h > 2 * kTitleBarRoom) {
-        size *= std::min({1.0f, static_cast<float>(room.w) / size.x, static_cast<float>(room.h - kTitleBarRoom) / size.y});
+        size *=
+            std::min({1.0f, static_cast<float>(room.w) / size.x, static_cast<float>(room.h - kTitleBarRoom) / size.y});
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    // With these, the graphics can draw straight into the window.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, settings.samples > 1 ? 0 : 24);  // samples have a depth buffer of their own
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(size.x), static_cast<int>(size.y),
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -111,7 +116,9 @@ void Window::DrawWith(const std::function<void(Painter&)>& overlay) {
     graphics->DrawFrame(width, height, overlay);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+}
 
 void Window::PumpEvents() {
     if (backgroundPause) SDL_WaitEventTimeout(nullptr, kBackgroundWait);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kLift = 0.035f;    // clears ground that follows the bend in straight pieces
 constexpr float kMostSunk = 0.5f;  // metres below the ground at which the object casts no more
+constexpr float kFarthest = 50;    // metres from the camera; beyond that it would be a sliver
 
 /// One metre across at half its strength.
 MeshPtr BuildBlob() {
@@ -38,7 +39,8 @@ void BlobShadow::Submit(DrawQueue& queue) const {
     const Mat4 matrix = Object().DrawMatrix();
     const float height = matrix[3].y - groundHeight;
     const float strength = 1 - Clamp01(height / fadeHeight);
-    if (height < -kMostSunk || strength <= 0) return;
+    const float nearness = InverseLerp(kFarthest, kFarthest * 0.7f, queue.View().Depth(matrix[3]));
+    if (height < -kMostSunk || strength * nearness <= 0) return;
 
     Vec3 across = Normalized({matrix[0].x, 0, matrix[0].z});
     if (across == kZero) across = kRight;
@@ -46,5 +48,5 @@ void BlobShadow::Submit(DrawQueue& queue) const {
     const Mat4 flat(Vec4(across * (size.x * Length(matrix[0]) * spread), 0), Vec4(kUp, 0),
                     Vec4(Cross(across, kUp) * (size.y * Length(matrix[2]) * spread), 0),
                     Vec4(matrix[3].x, groundHeight + kLift, matrix[3].z, 1));
-    queue.AddMesh(*blob, materials, flat, color.WithAlpha(color.a * strength), true);
+    queue.AddMesh(*blob, materials, flat, color.WithAlpha(color.a * strength * nearness), true);
 }

@@ -62,7 +62,7 @@ public:
 
     /// Draws the main camera's view and then `overlay`, as large as fits the window in the screen's shape.
     void DrawFrame(int windowWidth, int windowHeight, const std::function<void(Painter&)>& overlay);
-    /// The picture just drawn.
+    /// The picture just drawn, before the window presents it.
     Pixels Capture() const;
     /// Waits until it is complete.
     void Finish();

@@ -64,7 +64,7 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     for (int i = 0; i < 2; ++i)
         plot.Scatter(Bamboo(random), {.count = 4, .nearest = 7.6f, .farthest = 15, .radius = 1.2f});
     const MeshBuilder bush = MeshBuilder().Append(Clump(Rgb(0x2F9E6E), Rgb(0x6CCB7A), variant), {{0, 0.5f, 0}});
-    plot.Scatter(bush, {.count = 8, .nearest = 8, .farthest = 26, .smallest = 1.2f, .largest = 2.3f});
+    plot.Scatter(bush, {.count = 6, .nearest = 8, .farthest = 26, .smallest = 1.2f, .largest = 2.3f});
 }
 
 void AddPeaks(SceneObject& holder) {

@@ -19,17 +19,17 @@ MeshBuilder RedLantern() {
 
 /// Stands on its origin.
 MeshBuilder Cane(float height, RandomStream& random) {
-    constexpr int kJoints = 4;
+    constexpr int kJoints = 3;
     const float joint = height / kJoints;
     MeshBuilder cane;
     for (int i = 0; i < kJoints; ++i) {
         cane.Lathe({{0.13f, joint * i}, {0.18f, joint * (i + 1)}}, i % 2 ? kCane : Lerp(kCane, kLeaf, 0.45f), {}, 3);
     }
     cane.DropFacing(kUp).DropFacing(kDown).Glow(0.35f);
-    for (int leaf = 0; leaf < 9; ++leaf) {
+    for (int leaf = 0; leaf < 7; ++leaf) {
         const Color color = Lerp(kLeaf, Rgb(0x9BDB62), random.Value());
-        cane.Append(Blade({1.6f, 0, 0}, {0, 0.2f, 0.14f}, color),
-                    {{0, height * (1 - 0.055f * leaf), 0}, {0, 137.0f * leaf, 55 - 11.0f * leaf}});
+        cane.Append(Blade({1.7f, 0, 0}, {0, 0.23f, 0.16f}, color),
+                    {{0, height * (1 - 0.07f * leaf), 0}, {0, 137.0f * leaf, 55 - 14.0f * leaf}});
     }
     return cane;
 }

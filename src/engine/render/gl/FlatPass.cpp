@@ -40,6 +40,10 @@ void FlatPass::DrawSmeared(const GpuTexture& picture, Vec2 reach) {
     Submit(blur, ScreenQuad({{0, 0}, kScreenSize}, kWhite, kWhite));
 }
 
+Color FlatPass::BelowHorizon(const Material& sky) {
+    return sky.GetColor("_FogColor", sky.GetColor("_BottomColor")).WithAlpha(1);
+}
+
 void FlatPass::DrawSky(const Material& sky, float worldHorizon) {
     constexpr float kHazeHeight = 0.07f;  // share of the screen over which the fog gives way to the sky
     constexpr float kLeastHeight = 0.3f;
@@ -49,13 +53,12 @@ void FlatPass::DrawSky(const Material& sky, float worldHorizon) {
     const float zenith = std::max(1.0f, horizon + kLeastHeight);
 
     std::vector<Vertex> triangles;
-    Gradient::Key below{std::min(horizon, 0.0f), sky.GetColor("_FogColor", bottom).WithAlpha(1)};
+    Gradient::Key below{horizon, BelowHorizon(sky)};
     const auto riseTo = [&](float height, Color color) {
         const Rect band{{0, below.time * kScreenSize.y}, {kScreenSize.x, height * kScreenSize.y}};
         std::ranges::copy(ScreenQuad(band, below.color, color), std::back_inserter(triangles));
         below = {height, color};
     };
-    riseTo(horizon, below.color);
     riseTo(horizon + kHazeHeight, bottom);
     for (int band = 1; band <= kBands; ++band) {
         const float share = static_cast<float>(band) / kBands;

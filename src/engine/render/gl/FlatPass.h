@@ -16,7 +16,9 @@ public:
     void DrawPicture(const GpuTexture& picture, Rect area, float alpha = 1);
     /// A target's whole picture, smeared along `reach`, which is a share of its size.
     void DrawSmeared(const GpuTexture& picture, Vec2 reach);
-    /// Over the whole screen, as far away as can be.
+    /// What the target is to be cleared to before `DrawSky`: that is cheaper than drawing it.
+    static Color BelowHorizon(const Material& sky);
+    /// From the horizon up, as far away as can be.
     void DrawSky(const Material& sky, float worldHorizon);
 
 private:

@@ -1,12 +1,25 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include <bit>
+#include <span>
+
+namespace {
+
+void Premultiply(std::span<uint8_t> rgba) {
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        for (size_t channel = i; channel < i + 3; ++channel) rgba[channel] = (rgba[channel] * rgba[i + 3] + 127) / 255;
+    }
+}
+
+}  // namespace
 
 const std::shared_ptr<GpuTexture>& GpuTexture::Of(const Texture& texture) {
     std::shared_ptr<GpuTexture>& gpu = texture.gpu;
     if (!gpu || gpu->object.Stale() || gpu->mipmapped == texture.updated) {
         gpu = std::make_shared<GpuTexture>(glm::ivec2(texture.Width(), texture.Height()), !texture.updated);
-        gpu->Upload(texture.Read(), 0, texture.Height());
+        const bool decoded = !texture.pixels.rgba.empty();
+        const Pixels fromFile = decoded ? Pixels() : texture.Read();
+        gpu->Upload(decoded ? texture.pixels : fromFile, 0, texture.Height());
     } else if (texture.staleBottom > texture.staleTop) {
         gpu->Upload(texture.pixels, texture.staleTop, texture.staleBottom);
     }
@@ -24,12 +37,15 @@ GpuTexture::GpuTexture(glm::ivec2 size, bool mipmapped) : mipmapped(mipmapped) {
 }
 
 void GpuTexture::Upload(const Pixels& pixels, int top, int bottom) const {
+    constexpr int kStrip = 32;  // rows at a time, so that a large picture is never held twice
     const int rowBytes = pixels.width * 4;
-    std::vector<uint8_t> rows(pixels.rgba.begin() + top * rowBytes, pixels.rgba.begin() + bottom * rowBytes);
-    for (size_t i = 0; i < rows.size(); i += 4) {
-        for (size_t channel = i; channel < i + 3; ++channel) rows[channel] = (rows[channel] * rows[i + 3] + 127) / 255;
-    }
+    std::vector<uint8_t> strip;
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int row = top; row < bottom; row += kStrip) {
+        const int rows = std::min(kStrip, bottom - row);
+        strip.assign(pixels.rgba.begin() + row * rowBytes, pixels.rgba.begin() + (row + rows) * rowBytes);
+        Premultiply(strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }

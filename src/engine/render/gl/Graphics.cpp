@@ -5,15 +5,6 @@
 #include "engine/render/gl/Stage.h"
 #include "engine/scene/SceneObject.h"
 
-namespace {
-
-void ClearToBlack() {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-}  // namespace
-
 Graphics::Graphics(int samples) : stage(std::make_unique<Stage>(samples)) {}
 
 Graphics::~Graphics() {
@@ -22,18 +13,16 @@ Graphics::~Graphics() {
 }
 
 void Graphics::DrawFrame(int windowWidth, int windowHeight, const std::function<void(Painter&)>& overlay) {
-    const glm::ivec2 window(windowWidth, windowHeight);
-    const float scale = std::min(window.x / kScreenSize.x, window.y / kScreenSize.y);
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(kScreenSize * scale)), 1);
-    stage->Fit(size);
+    stage->Fit({windowWidth, windowHeight});
     stage->stats = {};
+    if (const Camera* camera = Camera::Main()) {
+        DrawView(*camera);
+    } else {
+        stage->Picture().Bind();
+        ClearTarget(kBlack);
+    }
 
-    const RenderTarget& picture = stage->targets->picture;
-    const Camera* camera = Camera::Main();
-    if (camera) DrawView(*camera);
-    picture.Bind();
-    if (!camera) ClearToBlack();
-
+    stage->Picture().Bind();
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     Painter painter(*stage);
@@ -41,10 +30,7 @@ void Graphics::DrawFrame(int windowWidth, int windowHeight, const std::function<
     if (overlay) overlay(painter);
     painter.Flush();
     glDisable(GL_SCISSOR_TEST);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (size != window) ClearToBlack();
-    picture.CopyTo(0, (window - size) / 2);
+    stage->Show();
 }
 
 void Graphics::DrawView(const Camera& camera) {
@@ -55,14 +41,14 @@ void Graphics::DrawView(const Camera& camera) {
     const Color background = camera.background.WithAlpha(1);
     const CameraBlur* blur = camera.Object().Get<CameraBlur>();
     if (blur && blur->Running()) {
-        stage->DrawQueueBlurred(background, camera.sky.get(), blur->Strength());
+        stage->DrawBlurredView(background, camera.sky.get(), blur->Strength());
     } else {
-        stage->DrawQueueInto(stage->targets->picture, background, camera.sky.get());
+        stage->DrawView(background, camera.sky.get());
     }
 }
 
 Pixels Graphics::Capture() const {
-    return stage->targets ? stage->targets->picture.Read() : Pixels();
+    return stage->Fitted() ? stage->Picture().Read() : Pixels();
 }
 
 void Graphics::Finish() {

@@ -21,7 +21,7 @@ void Painter::Triangles(const Texture* texture, std::span<const Vertex> vertices
 }
 
 void Painter::SetClip(Rect clip) {
-    const Vec2 scale = Vec2(stage.targets->picture.Size()) / kScreenSize;
+    const Vec2 scale = Vec2(stage.Picture().Size()) / kScreenSize;
     const glm::ivec2 min(glm::round(glm::clamp(clip.min, Vec2(0), kScreenSize) * scale));
     const glm::ivec2 max(glm::round(glm::clamp(clip.max, Vec2(0), kScreenSize) * scale));
     const glm::ivec4 box(min, glm::max(max - min, 0));
@@ -39,7 +39,7 @@ void Painter::Models(const SceneObject& root, float alpha) {
     for (const MeshRenderer* renderer : renderers) bounds = bounds.Joined(renderer->WorldBounds());
 
     // Only the pixels that the models can cover are cleared, resolved and blended.
-    const Vec2 scale = Vec2(stage.targets->picture.Size()) / kScreenSize;
+    const Vec2 scale = Vec2(stage.Picture().Size()) / kScreenSize;
     const Vec2 clipMin(scissor), clipMax = clipMin + Vec2(scissor.z, scissor.w);
     const Vec2 min = glm::max(glm::floor(Vec2(bounds.Min()) * scale), clipMin);
     const Vec2 max = glm::min(glm::ceil(Vec2(bounds.Max()) * scale), clipMax);
@@ -50,15 +50,12 @@ void Painter::Models(const SceneObject& root, float alpha) {
     stage.queue.Begin(
         Viewpoint(glm::orthoLH_NO(0.0f, kScreenSize.x, 0.0f, kScreenSize.y, bounds.Min().z - 1, bounds.Max().z + 1)));
     for (const MeshRenderer* renderer : renderers) renderer->Submit(stage.queue);
-    stage.DrawQueueInto(stage.targets->cutout, kClear, nullptr);
-
-    stage.targets->picture.Bind();
-    stage.flat.DrawPicture(stage.targets->cutout.Picture(), {min / scale, max / scale}, alpha);
+    stage.DrawCutout({min / scale, max / scale}, alpha);
     SetScissor(scissor);
 }
 
 float Painter::PixelScale() const {
-    return stage.targets->picture.Size().y / kScreenSize.y;
+    return stage.Picture().Size().y / kScreenSize.y;
 }
 
 void Painter::Flush() {

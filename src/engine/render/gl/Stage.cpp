@@ -7,53 +7,93 @@ namespace {
 using Depth = RenderTarget::Depth;
 
 constexpr float kBlurReach = 4.5f;  // screen units from one tap to the next
+constexpr int kDepthBits = 24;
 
-int UsableSamples(int wanted) {
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    return wanted > 1 ? std::min(wanted, most) : 0;
+int Limit(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
 }
 
 }  // namespace
 
-Stage::Targets::Targets(glm::ivec2 size, int samples)
-    : picture(size, samples > 0 ? Depth::Without : Depth::With),
-      cutout(size, samples > 0 ? Depth::Without : Depth::With),
-      half((size + 1) / 2, Depth::With),
+Stage::BlurTargets::BlurTargets(glm::ivec2 size)
+    : half((size + 1) / 2, Depth::With),
       quarter((size + 3) / 4, Depth::Without),
-      otherQuarter((size + 3) / 4, Depth::Without) {
-    if (samples > 0) multisampled.emplace(size, Depth::With, samples);
-}
+      otherQuarter((size + 3) / 4, Depth::Without) {}
 
-Stage::Stage(int samples) : samples(UsableSamples(samples)) {
+Stage::Stage(int samples) : samples(samples > 1 ? std::min(samples, Limit(GL_MAX_SAMPLES)) : 0) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every shader's result is premultiplied
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    glReleaseShaderCompiler();
 }
 
-void Stage::Fit(glm::ivec2 size) {
-    if (!targets || targets->picture.Size() != size) targets.emplace(size, samples);
+void Stage::Fit(glm::ivec2 windowSize) {
+    if (window && window->Size() == windowSize) return;
+    for (auto* target : {&framed, &multisampled, &cutout}) target->reset();
+    blur.reset();
+    window.emplace(windowSize);
+
+    const float scale = std::min(windowSize.x / kScreenSize.x, windowSize.y / kScreenSize.y);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(kScreenSize * scale)), 1);
+    if (samples > 0) multisampled.emplace(size, Depth::With, samples);
+    if (size != windowSize || !WindowWillDo()) framed.emplace(size, DepthNeeded());
 }
 
-void Stage::DrawQueueInto(const RenderTarget& destination, Color background, const Material* sky) {
-    const bool resolves = targets->multisampled && targets->multisampled->Size() == destination.Size();
-    (resolves ? *targets->multisampled : destination).Bind();
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (sky ? 0 : GL_COLOR_BUFFER_BIT));
+void Stage::Show() const {
+    if (!framed) return;
+    window->Bind();
+    ClearTarget(kBlack);
+    framed->CopyTo(*window, (window->Size() - framed->Size()) / 2);
+}
+
+void Stage::DrawView(Color background, const Material* sky) {
+    DrawSmooth(Picture(), background, sky);
+}
+
+void Stage::DrawBlurredView(Color background, const Material* sky, float strength) {
+    if (!blur) blur.emplace(Picture().Size());
+    Draw(blur->half, background, sky);
+    const Vec2 reach = kBlurReach * strength / kScreenSize;
+    glDisable(GL_BLEND);
+    blur->quarter.Bind();
+    flat.DrawSmeared(blur->half.Picture(), {reach.x, 0});
+    blur->otherQuarter.Bind();
+    flat.DrawSmeared(blur->quarter.Picture(), {0, reach.y});
+    Picture().Bind();
+    flat.DrawPicture(blur->otherQuarter.Picture(), {{0, 0}, kScreenSize});
+}
+
+void Stage::DrawCutout(Rect area, float alpha) {
+    if (!cutout) cutout.emplace(Picture().Size(), DepthNeeded());
+    DrawSmooth(*cutout, kClear, nullptr);
+    Picture().Bind();
+    flat.DrawPicture(cutout->Picture(), area, alpha);
+}
+
+bool Stage::WindowWillDo() const {
+    window->Bind();
+    if (!multisampled) return Limit(GL_DEPTH_BITS) >= kDepthBits;
+    // Samples resolve only into the very same format, which no query tells for sure.
+    glGetError();
+    multisampled->CopyTo(*window);
+    return glGetError() == GL_NO_ERROR;
+}
+
+Depth Stage::DepthNeeded() const {
+    return multisampled ? Depth::Without : Depth::With;
+}
+
+void Stage::DrawSmooth(const RenderTarget& destination, Color background, const Material* sky) {
+    Draw(multisampled ? *multisampled : destination, background, sky);
+    if (multisampled) multisampled->CopyTo(destination);
+}
+
+void Stage::Draw(const RenderTarget& target, Color background, const Material* sky) {
+    target.Bind();
+    ClearTarget(sky ? FlatPass::BelowHorizon(*sky) : background, GL_DEPTH_BUFFER_BIT);
     world.Draw(queue, [&] {
         if (sky) flat.DrawSky(*sky, queue.View().Horizon());
     });
-    if (resolves) targets->multisampled->CopyTo(destination);
-}
-
-void Stage::DrawQueueBlurred(Color background, const Material* sky, float strength) {
-    DrawQueueInto(targets->half, background, sky);
-    const Vec2 reach = kBlurReach * strength / kScreenSize;
-    glDisable(GL_BLEND);
-    targets->quarter.Bind();
-    flat.DrawSmeared(targets->half.Picture(), {reach.x, 0});
-    targets->otherQuarter.Bind();
-    flat.DrawSmeared(targets->quarter.Picture(), {0, reach.y});
-    targets->picture.Bind();
-    flat.DrawPicture(targets->otherQuarter.Picture(), {{0, 0}, kScreenSize});
 }

@@ -48,6 +48,24 @@ void Brush::Quad(const Texture* texture, Rect rect, Rect uv) {
     Fan(polygon);
 }
 
+void Brush::EdgeGlow(Rect rect, float clearShare) {
+    constexpr int kSteps = 24;  // a multiple of 8, so that some end in the corners
+    if (gathered) Flush();
+    gathered = nullptr;
+    const auto vertex = [&](int step, bool outer) {
+        const Vec2 heading(std::cos(2 * kPi * step / kSteps), std::sin(2 * kPi * step / kSteps));
+        const float reach = outer ? 1 / std::max(std::abs(heading.x), std::abs(heading.y)) : clearShare;
+        const Vec2 point = rect.Center() + heading * reach * rect.Size() / 2.0f;
+        return Painter::Vertex{origin + right * point.x + up * point.y,
+                               {0, 0},
+                               topColor.WithAlpha(topColor.a * InverseLerp(clearShare, std::sqrt(2.0f), reach))};
+    };
+    for (int step = 0; step < kSteps; ++step) {
+        vertices.insert(vertices.end(), {vertex(step, false), vertex(step, true), vertex(step + 1, true),
+                                         vertex(step, false), vertex(step + 1, true), vertex(step + 1, false)});
+    }
+}
+
 void Brush::Flush() {
     if (!vertices.empty()) sink(gathered, vertices);
     vertices.clear();
