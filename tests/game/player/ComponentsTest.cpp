@@ -5,6 +5,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/player/HeroTest.h"
 #include "game/player/effects/PlayerEffectComp.h"
+#include "game/progression/missions/AchievementManager.h"
+#include "game/progression/missions/TolvaneAchievement.h"
 #include "game/run/items/ItemComponent.h"
 #include "game/run/theme/ThemeManager.h"
 
@@ -37,6 +39,25 @@ TEST_F(ComponentsTest, OwnBlocksHealAndFillTheGaugeAndAWrongOneHurtsAndEndsTheCo
     RideTo(145);
     EXPECT_EQ(Health(), full - Damage() + Healing());
     EXPECT_EQ(Hero().colorComponent->HighComboInGame(), 2);
+}
+
+TEST_F(ComponentsTest, MissionsCountEachBlockOnceByItsColourAndTheBestCombo) {
+    using enum AchievementGameEventType;
+    StartOn("10 ..A.. blocks count=3\n30 ..B.. blocks\n40 ..A.. blocks");
+    Wear('A');
+    const auto ofHisColor = [](AchievementGameEventType first) {
+        return static_cast<AchievementGameEventType>(static_cast<int>(first) + Hero().colorComponent->myColorSet.id);
+    };
+    auto& slots = Kestrow::Achievement::AchievementManager::Instance().selectedAchievement;
+    for (auto& slot : slots) slot = std::make_shared<Kestrow::Achievement::TolvaneAchievement>();
+    slots[0]->eventType = ofHisColor(BreakColor1);
+    slots[1]->eventType = ofHisColor(JumpBreakColor1);
+    slots[2]->eventType = CompleteCombo;
+    slots[2]->AchievementType = AchievementTypes::SetProgress;
+    RideTo(145);
+    EXPECT_EQ(slots[0]->ProgressCurrent, 4);
+    EXPECT_EQ(slots[1]->ProgressCurrent, 0);
+    EXPECT_EQ(slots[2]->ProgressCurrent, 3);
 }
 
 TEST_F(ComponentsTest, AHitSwallowsAnotherForAMomentAndABoardSoftensIt) {
@@ -77,6 +98,8 @@ TEST_F(ComponentsTest, FeverNeedsAFullGaugeBreaksEveryColourAndKeepsPaintForLate
     Drive("key Space");
     EXPECT_EQ(Fever(), FeverType::NONE);
 
+    Hero().feverComponent->StartRightOnFever(0.1f);
+    Wait(0.5f);  // its blink is still going
     Gauge() = 100;
     Drive("key Space\nwait 4.8");
     EXPECT_EQ(Fever(), FeverType::NORMAL_FEVER);

@@ -26,6 +26,17 @@ TEST_F(HeroInputTest, ThePhotoModeStopsTimeOrbitsByDragAndPutsTheViewBack) {
     EXPECT_EQ(Place().x, 0);
 }
 
+TEST_F(HeroInputTest, AFallAsThePhotoModeOpensLeadsToTheReviveOfferWithTimeRunning) {
+    StartOn("30 xx=xx pit length=14");
+    Drive(R"(key Left 1
+        until hero.position.1 < -3.3
+        key C
+        wait 1
+        expect status == LifeLost
+        expect timeScale == 1)");
+    EXPECT_FALSE(Driver::FindVisible("Back Btn"));
+}
+
 TEST_F(HeroInputTest, KeysCannotSetTimeRunningOrStopItBehindAScreen) {
     LaunchTrack();
     Drive("key Escape\nwait 0.1\nexpect status == BeforeGameStart\nexpect timeScale == 1");

@@ -128,7 +128,8 @@ void ColorPlayerComp::PaintGauges(Color color, bool isInFever) {
     if (const auto* view = FeverUIComponent::Existing()) {
         images.push_back(view->normalGaugeBackground);
         if (isInFever) {
-            images.insert(images.end(), {view->onFeverGaugeBackground, view->onNormalFireImage, view->onFeverFireImage});
+            images.insert(images.end(),
+                          {view->onFeverGaugeBackground, view->onNormalFireImage, view->onFeverFireImage});
         }
     }
     GraphicUtils::LerpColor(color, ColorChangeDuration, this, std::move(images));
@@ -145,6 +146,7 @@ void ColorPlayerComp::PaintEnvironment(const RuntimeColorset& set) {
 void ColorPlayerComp::SetFeverMode(FeverComponent::FeverType feverType, float blinkDuration) {
     using enum FeverComponent::FeverType;
     if (feverType != NONE) {
+        if (!IsDisableChange) StopRoutines();  // the last fever's blink would end on his own colour
         ChangeColor(ThemeManager::Instance().runtimeFeverColor, true, true);
         feverType == RIGHT_ON_FEVER ? effectComponent->PlayRightOnFeverEffect() : effectComponent->FeverEffect();
         IsDisableChange = true;

@@ -184,6 +184,13 @@ Routine InputManager::SlowDownToStop(float duration) {
     for (const float start = Time::RealNow(); Time::RealNow() < start + duration;) {
         Time::SetScale(1 - (Time::RealNow() - start) / duration);
         co_await NextFrame();
+        if (GUIManager::Instance().currentState != GUIManager::GameGUIState::PLAYING) {
+            // He fell to his death meanwhile, and the screen that is up now needs time to run.
+            GUIManager::Instance().HideCameraScreen();
+            Time::SetScale(1);
+            currentSlowMotionState = SlowMotionState::NORMAL;
+            co_return;
+        }
     }
     Time::SetScale(0);
     currentSlowMotionState = SlowMotionState::STOP;

@@ -148,8 +148,12 @@ void GUIManager::OpenCameraScreen() {
 void GUIManager::CloseCameraScreen() {
     HideRideScreens();
     Show(GameOverScreen, false);
-    Show(CameraScreen, false);
     ShowHud(true);
+    HideCameraScreen();
+}
+
+void GUIManager::HideCameraScreen() {
+    Show(CameraScreen, false);
     ShowSwipePad(false);
 }
 
@@ -173,7 +177,8 @@ void GUIManager::SetLevelNameTest(const std::string& name) {
     if (!LevelText) return;
     const LevelManager& level = LevelManager::Instance();
     const std::string_view difficulty = level.LastSpawner() ? NameOf(level.LastSpawner()->CurrentDifficulty()) : "";
-    LevelText->text = Format("{0} - {1} - {2}", name, difficulty, level.LastEnterMap() ? level.LastEnterMap()->name : "");
+    LevelText->text =
+        Format("{0} - {1} - {2}", name, difficulty, level.LastEnterMap() ? level.LastEnterMap()->name : "");
 }
 
 // The fader

@@ -72,6 +72,8 @@ public:
 
     virtual void OpenCameraScreen();
     virtual void CloseCameraScreen();
+    /// The same, but leaves the other screens as they are.
+    void HideCameraScreen();
     void HideGuideImage();
 
     virtual void RefreshPoints();
