@@ -22,8 +22,12 @@ void Write(spdlog::level::level_enum level, std::string_view line) {
 
 }  // namespace
 
-void Info(std::string_view line) { Write(spdlog::level::info, line); }
-void Warning(std::string_view line) { Write(spdlog::level::warn, line); }
+void Info(std::string_view line) {
+    Write(spdlog::level::info, line);
+}
+void Warning(std::string_view line) {
+    Write(spdlog::level::warn, line);
+}
 
 void Error(std::string_view line) {
     Write(spdlog::level::err, line);
@@ -45,7 +49,7 @@ void Open(const std::filesystem::path& file, bool filtersOn) {
     }
     logger->set_pattern("%T.%e %L %v");
     logger->set_level(spdlog::level::debug);
-    logger->flush_on(spdlog::level::warn);
+    logger->flush_on(spdlog::level::info);
     logger->set_error_handler([](const std::string&) {});  // on a full disk the game goes on without its log
 }
 
@@ -55,6 +59,8 @@ void Fault(std::string_view what) {
     faults.emplace_back(what);
 }
 
-std::vector<std::string> TakeFaults() { return std::exchange(faults, {}); }
+std::vector<std::string> TakeFaults() {
+    return std::exchange(faults, {});
+}
 
 }  // namespace Log
