@@ -1,0 +1,9 @@
+#include "content/props/Props.h"
+
+void RegisterProps() {
+    RegisterBirds();
+    RegisterBarriers();
+    RegisterSweepers();
+    RegisterShooters();
+    RegisterToys();
+}

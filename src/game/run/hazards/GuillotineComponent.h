@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/run/track/ResetableGameObject.h"
+#include "game/run/triggers/IEventPlay.h"
+
+/// Lets an upright blade fall a quarter turn to the right, where it bounces and stays for good.
+class GuillotineComponent : public ResetableGameObject, public IEventPlay {
+public:
+    float Duration = 1;  // seconds
+    Ref<SceneObject> TargetTransform;
+
+    void OnAreaDetected(SceneObject&, SceneObject*) override { isWorking = true; }
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    float elaspedTime = 0;
+    bool isWorking = false;
+};

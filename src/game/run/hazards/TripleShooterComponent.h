@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/run/hazards/BollardComponent.h"
+
+/// A turret that rises and fires from two of its three points. Laid again, it rises but does not fire.
+class TripleShooterComponent : public BollardComponent {
+public:
+    std::vector<Ref<SceneObject>> shootPoints;
+    Template ballPrefab;  // with a body
+
+    void OnFrame() override;
+
+private:
+    bool isDone = false;
+};
