@@ -14,8 +14,12 @@ Pass PassOf(const Batch& batch) {
     return batch.style.onGround ? Pass::Ground : Pass::Blended;
 }
 
+auto Likeness(const Batch& batch) {
+    return std::tie(batch.mesh, batch.firstIndex, batch.indexCount, batch.material, batch.mirrored);
+}
+
 bool DrawnAlike(const Batch& a, const Batch& b) {
-    return a.part == b.part && a.material == b.material && a.mirrored == b.mirrored && a.style == b.style;
+    return Likeness(a) == Likeness(b) && a.style == b.style;
 }
 
 /// Where the order is free, like stands next to like; elsewhere the far comes first.
@@ -24,7 +28,7 @@ bool MergesBefore(const Batch& a, const Batch& b) {
     if (pass != PassOf(b)) return pass < PassOf(b);
     if (pass == Pass::Ground && !a.mesh != !b.mesh) return !a.mesh;
     if (pass > Pass::Ground || !a.mesh) return a.depth > b.depth;
-    return std::tie(a.part, a.material, a.mirrored, a.depth) < std::tie(b.part, b.material, b.mirrored, b.depth);
+    return std::pair(Likeness(a), a.depth) < std::pair(Likeness(b), b.depth);
 }
 
 }  // namespace
@@ -45,14 +49,25 @@ void DrawQueue::AddMesh(const Mesh& mesh, std::span<const MaterialPtr> materials
     const Mat4 rows = glm::transpose(matrix);
     for (const Mesh::Part& part : mesh.parts) {
         if (part.slot >= std::ssize(materials) || !materials[part.slot]) continue;
-        entries.push_back({.mesh = &mesh,
-                           .part = &part,
-                           .material = materials[part.slot].get(),
-                           .mirrored = Dot(Cross(matrix[0], matrix[1]), matrix[2]) < 0,
-                           .style = {.onGround = onGround},
-                           .first = static_cast<int>(instances.size()),
-                           .count = 1,
-                           .depth = view.Depth(bounds.center)});
+        const auto hidden = [&](const Mesh::Strip& strip) {
+            return !view.Sees(strip.bounds.Transformed(matrix), bends);
+        };
+        std::span strips = part.strips;
+        if (strips.size() > 1) {
+            while (!strips.empty() && hidden(strips.front())) strips = strips.subspan(1);
+            while (!strips.empty() && hidden(strips.back())) strips = strips.first(strips.size() - 1);
+            if (strips.empty()) continue;
+        }
+        entries.push_back(
+            {.mesh = &mesh,
+             .firstIndex = strips.front().firstIndex,
+             .indexCount = strips.back().firstIndex + strips.back().indexCount - strips.front().firstIndex,
+             .material = materials[part.slot].get(),
+             .mirrored = Dot(Cross(matrix[0], matrix[1]), matrix[2]) < 0,
+             .style = {.onGround = onGround},
+             .first = static_cast<int>(instances.size()),
+             .count = 1,
+             .depth = view.Depth(bounds.center)});
     }
     instances.push_back({{rows[0], rows[1], rows[2]}, tint});
 }

@@ -30,10 +30,11 @@ public:
         std::array<Vec4, 3> rows;  // of its matrix
         Color tint;
     };
-    /// One draw: instances of a mesh's part or, without a mesh, loose triangles.
+    /// One draw: instances of a run of a mesh or, without a mesh, loose triangles.
     struct Batch {
         const Mesh* mesh = nullptr;
-        const Mesh::Part* part = nullptr;
+        int firstIndex = 0;  // of the mesh
+        int indexCount = 0;
         const Material* material = nullptr;
         bool mirrored = false;
         Style style;

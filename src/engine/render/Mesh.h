@@ -18,12 +18,17 @@ public:
         int8_t glow;                   // likewise
         std::array<uint8_t, 4> color;
     };
-    /// The run of `indices` that is drawn with one material.
-    struct Part {
-        int slot;
-        int firstIndex;
-        int indexCount;
+    /// A run of `indices`.
+    struct Strip {
+        int firstIndex = 0;
+        int indexCount = 0;
         Bounds bounds;
+    };
+    /// What is drawn with one material. A wide, heavy part is cut into strips from left to right, so that what lies
+    /// beyond the sides of the screen is left out.
+    struct Part : Strip {
+        int slot = 0;
+        std::vector<Strip> strips;
     };
 
     std::vector<Vertex> vertices;

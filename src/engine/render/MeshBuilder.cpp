@@ -1,8 +1,13 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <map>
+
 #include "engine/math/Random.h"
 
 namespace {
+
+constexpr size_t kFacesWorthCutting = 500;
+constexpr float kStripWidth = 2;  // metres
 
 Mesh::Vertex Pack(Vec3 position, Vec3 normal, float glow, Color color) {
     const auto small = [](float value) { return static_cast<int8_t>(value * 127 + (value < 0 ? -0.5f : 0.5f)); };
@@ -133,35 +138,47 @@ MeshBuilder& MeshBuilder::DropFacing(Vec3 direction, float degrees) {
 }
 
 MeshPtr MeshBuilder::Build() const {
-    auto mesh = std::make_shared<Mesh>();
-    int slots = 0;
+    const bool cut = faces.size() >= kFacesWorthCutting;
+    std::map<std::pair<int, int>, std::vector<const Face*>> strips;  // by slot and place
     size_t corners = 0;
     for (const Face& face : faces) {
-        slots = std::max(slots, face.slot + 1);
+        strips[{face.slot, cut ? static_cast<int>(std::floor(face.Center().x / kStripWidth)) : 0}].push_back(&face);
         corners += face.count;
     }
+
+    auto mesh = std::make_shared<Mesh>();
     mesh->vertices.reserve(corners);
     mesh->indices.reserve((corners - 2 * faces.size()) * 3);
-
-    for (int built = 0; built < slots; ++built) {
-        const int firstIndex = static_cast<int>(mesh->indices.size());
-        const size_t firstVertex = mesh->vertices.size();
-        for (const Face& face : faces) {
-            const Vec3 normal = face.slot == built ? face.Normal() : kZero;
-            if (normal == kZero) continue;
-            const auto first = static_cast<uint32_t>(mesh->vertices.size());
-            for (int i = 0; i < face.count; ++i) {
-                mesh->vertices.push_back(Pack(face.corners[i].position, normal, face.glow, face.corners[i].color));
-                if (i >= 2) mesh->indices.insert(mesh->indices.end(), {first, first + i - 1, first + i});
-            }
+    for (const auto& [key, members] : strips) {
+        const Mesh::Strip strip = AddStrip(*mesh, members);
+        if (strip.indexCount == 0) continue;
+        mesh->bounds = mesh->parts.empty() ? strip.bounds : mesh->bounds.Joined(strip.bounds);
+        if (mesh->parts.empty() || mesh->parts.back().slot != key.first) {
+            mesh->parts.push_back({{strip.firstIndex, 0, strip.bounds}, key.first});
         }
-        const int indexCount = static_cast<int>(mesh->indices.size()) - firstIndex;
-        if (indexCount == 0) continue;
-        const Bounds bounds = BoundsOf(std::span(mesh->vertices).subspan(firstVertex));
-        mesh->bounds = mesh->parts.empty() ? bounds : mesh->bounds.Joined(bounds);
-        mesh->parts.push_back({built, firstIndex, indexCount, bounds});
+        Mesh::Part& part = mesh->parts.back();
+        part.indexCount += strip.indexCount;
+        part.bounds = part.bounds.Joined(strip.bounds);
+        part.strips.push_back(strip);
     }
     return mesh;
+}
+
+Mesh::Strip MeshBuilder::AddStrip(Mesh& mesh, std::span<const Face* const> members) {
+    const size_t firstVertex = mesh.vertices.size();
+    const int firstIndex = static_cast<int>(mesh.indices.size());
+    for (const Face* face : members) {
+        const Vec3 normal = face->Normal();
+        if (normal == kZero) continue;
+        const auto first = static_cast<uint32_t>(mesh.vertices.size());
+        for (int i = 0; i < face->count; ++i) {
+            mesh.vertices.push_back(Pack(face->corners[i].position, normal, face->glow, face->corners[i].color));
+            if (i >= 2) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+        }
+    }
+    if (mesh.vertices.size() == firstVertex) return {};
+    return {firstIndex, static_cast<int>(mesh.indices.size()) - firstIndex,
+            BoundsOf(std::span(mesh.vertices).subspan(firstVertex))};
 }
 
 void MeshBuilder::AddFace(std::initializer_list<Vec3> corners, Color color, const Mat4& matrix) {

@@ -77,6 +77,7 @@ private:
         Vec3 Center() const;
     };
 
+    static Mesh::Strip AddStrip(Mesh& mesh, std::span<const Face* const> members);
     void AddFace(std::initializer_list<Vec3> corners, Color color, const Mat4& matrix = Mat4(1));
     void AddFace(Face face, const Mat4& matrix);
     void AddLathe(const std::vector<Vec2>& profile, Color color, const Mat4& matrix, int sides);

@@ -71,6 +71,16 @@ TEST_F(Drawing, TheBendBringsThingsIntoSightAndSparesWhatIsBehindItsOrigin) {
     EXPECT_TRUE(Shows({0, -2, 6}, kGreen));
 }
 
+TEST_F(Drawing, OfAWideMeshOnlyWhatCanShowIsDrawn) {
+    MeshBuilder wall;
+    for (int x = -100; x <= 100; ++x) wall.Box(kOne, kWhite, {{x, 0, 0}});
+    AddCube({{30, 0, 20}}, Flat(kRed)).mesh = wall.Build();
+
+    ASSERT_EQ(Batches().size(), 1u);
+    EXPECT_LT(Batches()[0].indexCount, 20 * 36);
+    for (float x : {-6.3f, 0.0f, 6.3f}) EXPECT_TRUE(Shows({x, 0, 19.5f}, kRed));
+}
+
 TEST_F(Drawing, BlendsFromFarToNearAndFogsByDistance) {
     AddCube({{0, 0, 5}}, Flat(kRed.WithAlpha(0.5f), Blending::Alpha));
     AddCube({{0, 0, 9}}, Flat(kGreen.WithAlpha(0.5f), Blending::Alpha));

@@ -114,9 +114,9 @@ void WorldPass::DrawMeshes(const DrawQueue::Batch& batch, const Viewpoint& view)
         SetAttribute(GpuMesh::kFirstInstanceAttribute + i, 4, GL_FLOAT, kStride,
                      batch.first * kStride + i * sizeof(Vec4));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, batch.part->indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(batch.part->firstIndex * sizeof(uint32_t)), batch.count);
-    stats.Count(batch.part->indexCount / 3 * batch.count);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)), batch.count);
+    stats.Count(batch.indexCount / 3 * batch.count);
 }
 
 void WorldPass::DrawLoose(const DrawQueue::Batch& batch) {
