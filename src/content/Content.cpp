@@ -7,6 +7,7 @@
 #include "content/hero/Hero.h"
 #include "content/models/boards/Boards.h"
 #include "content/models/riders/Rider.h"
+#include "content/props/Props.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/menu/MenuScene.h"
 #include "content/start/StartScenes.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     BindKeys();
     // Each topic registers its own scenes and templates.
     RegisterTrack();
+    RegisterProps();
     RegisterChapters();
     RegisterTutorial();
     RegisterLoadingScreen();

@@ -17,6 +17,7 @@
 #include "game/player/effects/BoardLift.h"
 #include "game/player/effects/ModelFollower.h"
 #include "game/player/effects/PlayerEffectComp.h"
+#include "game/run/events/JumpEvent.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void AddBall(SceneObject& hero) {
     hero.Add<RigidBody>().freezeRotation = true;
     hero.Add<SphereCollider>().SetRadius(kBallRadius);
     hero.Add<RigidbodyInterface>();
+    hero.Add<JumperComponent>();
 }
 
 /// A child that stays at that offset, and upright, however the hero turns.

@@ -130,7 +130,7 @@ void BuildTotem(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
 }
 
 void BuildBarrels(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
-    AddBlockGroup(piece);
+    AddBlockGroup(piece, spot.lanes);
     for (int lane = 0; lane < spot.lanes; ++lane) {
         SceneObject& barrel = piece.AddChild("Barrel", {kRight * spot.LaneOffset(lane)});
         const ColorSet color = AddColoredBody(barrel, spot, models::Barrel, kit);

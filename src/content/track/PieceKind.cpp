@@ -1,5 +1,13 @@
 #include "content/track/PieceKind.h"
 
+Bounds PieceSpot::Footprint(float from, float to) const {
+    return Bounds::Between(position + Vec3(-Width() / 2, 0, from), position + Vec3(Width() / 2, 0, to));
+}
+
+decltype(PieceKind::dangers) DangerAlong(float from, float to) {
+    return [=](const PieceSpot& spot) { return std::vector{spot.Footprint(from, to)}; };
+}
+
 namespace PieceKinds {
 namespace {
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/track/TrackMeasures.h"
 #include "engine/math/Math.h"
@@ -23,6 +24,10 @@ struct PieceSpot {
     PieceOptions options;   // all those of its kind
 
     float Width() const { return lanes * track::kLaneWidth; }
+    /// From its middle to that of one of its lanes, which count from 0 at the left.
+    float LaneOffset(int lane) const { return (lane - (lanes - 1) / 2.0f) * track::kLaneWidth; }
+    /// Its lanes between two distances from its near edge, in the segment.
+    Bounds Footprint(float from, float to) const;
     /// Throws for an option that its kind does not declare.
     float operator[](std::string_view option) const { return options.at(std::string(option)); }
 };
@@ -38,7 +43,12 @@ struct PieceKind {
     /// What is wrong with a piece, or nothing. Optional.
     std::function<std::string(const PieceSpot& spot)> check;
     bool cutsGround = false;  // the whole track has no ground for its option "length"
+    /// Where it may hurt a hero of any colour. A layout must leave a way round these. Optional.
+    std::function<std::vector<Bounds>(const PieceSpot& spot)> dangers;
 };
+
+/// For a piece that endangers its own lanes between two distances from its near edge.
+decltype(PieceKind::dangers) DangerAlong(float from, float to);
 
 /// The table of kinds. Any file may add to it before the first scene is built.
 namespace PieceKinds {

@@ -9,8 +9,9 @@ namespace {
 constexpr int kColoredSlot = 0, kPlainSlot = 1;
 constexpr Vec3 kLyingFlat{90, 0, 0};
 
-/// A circle, a triangle, a diamond or a pentagon, which look alike in size.
-std::vector<Vec2> Mark(int colorId, float size) {
+}  // namespace
+
+std::vector<Vec2> ColorMark(int colorId, float size) {
     constexpr int kCorners[]{14, 3, 4, 5};
     constexpr float kRadius[]{0.88f, 1.15f, 1.08f, 0.98f};
     std::vector<Vec2> outline = RegularOutline(kCorners[colorId], size * kRadius[colorId]);
@@ -20,8 +21,6 @@ std::vector<Vec2> Mark(int colorId, float size) {
     return outline;
 }
 
-}  // namespace
-
 MeshBuilder Block(int colorId) {
     constexpr float kFace = kBlockSize / 2 + 0.012f;
     MeshBuilder mesh;
@@ -30,7 +29,7 @@ MeshBuilder Block(int colorId) {
         .BevelBox(Vec3(kBlockSize), 0.15f, kWhite)
         .DropFacing(kDown)
         .Paint([](Vec3, Vec3 normal, Color color) { return Lerp(Rgb(0xD8D2E0), color, 0.5f + normal.y * 0.7f); });
-    mesh.Slot(kPlainSlot).Glow(0.8f).Polygon(Mark(colorId, 0.4f), palette::kSnow, {{0, 0, -kFace}});
+    mesh.Slot(kPlainSlot).Glow(0.8f).Polygon(ColorMark(colorId, 0.4f), palette::kSnow, {{0, 0, -kFace}});
     return mesh;
 }
 
@@ -41,7 +40,7 @@ MeshBuilder PaintCan(int colorId) {
     mesh.Slot(kPlainSlot).Lathe({{0.36f, -0.42f}, {0.43f, 0.36f}}, kTin, {}, 10);
     mesh.Lathe({{0.48f, 0.36f}, {0.48f, 0.45f}}, kRim, {}, 10).Lathe({{0.39f, -0.46f}, {0.39f, -0.39f}}, kRim, {}, 10);
     mesh.Torus(0.48f, 0.03f, kRim, {{0, 0.34f, 0}, {70, 0, 0}}, 8, 180);
-    mesh.Glow(0.8f).Polygon(Mark(colorId, 0.15f), palette::kSnow, {{0, 0, -0.46f}});
+    mesh.Glow(0.8f).Polygon(ColorMark(colorId, 0.15f), palette::kSnow, {{0, 0, -0.46f}});
     return mesh;
 }
 
@@ -62,7 +61,7 @@ MeshBuilder SpilledPaint(int colorId, float width) {
     mesh.Append(PaintCan(colorId), {{0.35f, 2.6f, 0.8f}, {0, 0, 115}, Vec3(1.3f)});
     mesh.Slot(kPlainSlot)
         .Glow(0.8f)
-        .Polygon(Mark(colorId, 0.42f), palette::kSnow, {{0, 0.15f, -0.3f}, kLyingFlat, {1, 1.5f, 1}});
+        .Polygon(ColorMark(colorId, 0.42f), palette::kSnow, {{0, 0.15f, -0.3f}, kLyingFlat, {1, 1.5f, 1}});
     return mesh;
 }
 

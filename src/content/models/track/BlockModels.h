@@ -7,6 +7,9 @@ namespace models {
 
 inline constexpr float kBlockSize = 1.5f;
 
+/// A circle, a triangle, a diamond or a pentagon, which look alike in size.
+std::vector<Vec2> ColorMark(int colorId, float size);
+
 /// About its middle.
 MeshBuilder Block(int colorId);
 /// About its middle.

@@ -68,13 +68,22 @@ void BuildPaintCan(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
 
 }  // namespace
 
-void BuildBlocks(SceneObject& group, int slot, int count, TrackKit& kit) {
+void AddBlockGroup(SceneObject& group, int count) {
     // A wrong block is knocked ahead of the hero, and shatters in the air.
     auto& parent = group.Add<ColorBreakParent>();
     parent.breakForce = 560;
     parent.breakOffset = {0, -0.7f, -1.5f};
     parent.breakRadius = 30;
     parent.lifeTime = 0.25f;
+
+    // Penguins go round solids only. On this layer it is one to their eyes, and to nobody else.
+    SceneObject& bar = group.AddChild("Penguin Bar", {{0, 0.5f, -0.8f}});
+    bar.SetLayer(LayerNames::kOnlyGround);
+    bar.Add<BoxCollider>().size = {count * track::kLaneWidth - 0.2f, 1, 0.2f};
+}
+
+void BuildBlocks(SceneObject& group, int slot, int count, TrackKit& kit) {
+    AddBlockGroup(group, count);
     for (int i = 0; i < count; ++i) AddBlock(group, (i - (count - 1) / 2.0f) * track::kLaneWidth, slot, kit);
 }
 

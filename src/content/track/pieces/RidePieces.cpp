@@ -41,7 +41,7 @@ AreaEffector& AddLauncher(SceneObject& piece, AreaType type, Vec3 takeOff, Vec2 
 }
 
 void AddSlope(SceneObject& piece, const RampShape& shape) {
-    SceneObject& slope = piece.AddChild("Slope");
+    SceneObject& slope = piece.AddChild("slope");  // penguins know it by this name
     slope.SetLayer(LayerNames::kGround);
     slope.Add<HullCollider>().points = shape.Corners();
 }
