@@ -3,17 +3,20 @@
 #include "content/hero/Controls.h"
 #include "content/screens/common/CoinFlights.h"
 #include "content/screens/common/Overlays.h"
+#include "content/screens/economy/draws/Lottery.h"
 #include "content/screens/hud/Hud.h"
 #include "content/screens/run/RunScreens.h"
 #include "content/widgets/Widgets.h"
 #include "engine/ui/ActionButton.h"
 #include "engine/ui/EdgeGlow.h"
 #include "game/core/Names.h"
+#include "game/progression/draws/SkateboardDraw.h"
 #include "game/ui/common/UIPopup.h"
 #include "game/ui/effects/CameraFilterComponent.h"
 #include "game/ui/hud/Boxtip.h"
 #include "game/ui/hud/InGameUICanvasComp.h"
 #include "game/ui/results/InGameUIRewardCanvas.h"
+#include "game/ui/results/UIWinCanvas.h"
 #include "game/ui/run/GUIManager.h"
 
 using namespace widgets;
@@ -74,6 +77,7 @@ void AddRunInterface(Scene& scene) {
     AddFoundPieceScreen(canvas);
     gui.GameOverScreen = AddGameOverScreen(canvas, coinFlights);
     gui.UIWinCanvas = AddLevelClearScreen(canvas);
+    gui.UIWinCanvas->Require<Kestrow::UI::UIWinCanvas>().skateboardDraw = AddLottery(canvas).Object();
     AddNoVideoTip(canvas);
 
     SceneObject& topmost = AddCanvas(root, "UICanvas", kRunTopmostOrder);

@@ -11,7 +11,6 @@
 namespace Kestrow {
 namespace {
 
-
 constexpr const char* kUnknownPack = "Error : Unknown product id";
 
 void Tell(const std::string& text) {
@@ -55,7 +54,7 @@ void GameDataManager::ExchangeJewel(int amount) {
     PlaySound(&SoundManager::BuyItem);
     ReduceJewel(pack->jewels);
     AddCoin(pack->coins);
-    Tell("Buy coin pack Complete!");
+    Tell(Tr("Buy coin pack Complete!"));
 }
 
 void GameDataManager::BoardLevelUp(BoardData& board, const Action& callback) {

@@ -12,6 +12,7 @@
 #include "game/data/records/ChapterLevel.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/store/MyPlayerPrefs.h"
+#include "game/progression/draws/MultipleCoinLuckDraw.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/MainUITransition.h"
 
@@ -23,9 +24,7 @@ using Kestrow::GameDataManager;
 // Milliseconds.
 constexpr int64_t kFreeCoinsInterval = 10'000;
 constexpr int64_t kLeastTimeAway = 1'800'000;
-constexpr int64_t kSpinRefillTime = 28'800'000;
 
-constexpr int kSpins = 3;
 constexpr int kBaseFreeCoins = 10000;
 
 int64_t TimeSince(const std::string& storedMoment) {
@@ -130,9 +129,7 @@ void MenuOffers::ShowWheel(const std::string& countdown) {
 void MenuOffers::RefreshWheel() {
     const std::string& countdown = GameDataManager::Instance().LuckyTurntableCountDown;
     ShowWheel(countdown);
-    if (DataManager::getSurplusNumber() != kSpins && TimeSince(DataManager::getCountDown()) > kSpinRefillTime) {
-        DataManager::setSurplusNumber(kSpins);
-    }
+    MultipleCoinLuckDraw::RefillSpins();
     luckyDrawButton->SetActive(countdown != GameDataManager::kWheelIdleText || DataManager::getSurplusNumber() != 0);
 }
 

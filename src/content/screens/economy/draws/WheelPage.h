@@ -1,0 +1,5 @@
+#pragma once
+
+struct MenuFrame;
+
+void AddWheelPage(const MenuFrame& frame);
