@@ -15,9 +15,18 @@ void RegisterChapters() {
                      .look = ArcticLook,
                      .tracks = {"arctic", "common"},
                      .thresholds = {.easy = 250, .normal = 650, .hard = 1050}});
-    RegisterChapter({.scene = "Seoul", .look = SeoulLook, .tracks = {"arctic", "common"}});
-    RegisterChapter({.scene = "China", .look = ChinaLook, .tracks = {"arctic", "common"}});
-    RegisterChapter({.scene = "Japan", .look = JapanLook, .tracks = {"arctic", "common"}});
+    RegisterChapter({.scene = "Seoul",
+                     .look = SeoulLook,
+                     .tracks = {"seoul", "common"},
+                     .thresholds = {.easy = 150, .normal = 550, .hard = 950}});
+    RegisterChapter({.scene = "China",
+                     .look = ChinaLook,
+                     .tracks = {"china", "common"},
+                     .thresholds = {.easy = 150, .normal = 450, .hard = 950}});
+    RegisterChapter({.scene = "Japan",
+                     .look = JapanLook,
+                     .tracks = {"japan", "common"},
+                     .thresholds = {.easy = 50, .normal = 450, .hard = 850}});
     RegisterChapter({.scene = "Egypt", .look = EgyptLook, .tracks = {"arctic", "common"}});
     RegisterChapter({.scene = "Italy", .look = ItalyLook, .tracks = {"arctic", "common"}});
     RegisterChapter({.scene = "Sea", .look = SeaLook, .tracks = {"arctic", "common"}});

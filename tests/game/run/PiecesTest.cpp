@@ -6,6 +6,7 @@
 #include "game/player/states/FreeRunState.h"
 #include "game/player/states/JumpState.h"
 #include "game/player/states/LineRunState.h"
+#include "game/run/blocks/ColorObstacle.h"
 #include "game/run/items/ItemRoll.h"
 #include "game/run/items/PaintItemComp.h"
 #include "game/run/theme/ThemeManager.h"
@@ -27,12 +28,14 @@ TEST_F(PiecesTest, OwnBlocksVanishWrongOnesFlyAndBothAreWholeWhenLaidAgain) {
     LaunchTrack("30 .AAA. blocks\n40 ..B.. blocks");
     RideTo(125);
     Wear('A');
-    SceneObject &own = *Pieces("blocks").at(0), &wrong = Pieces("blocks").at(1)->Child(0);
+    const auto own = Pieces("blocks").at(0)->GetAllInChildren<ColorObstacle>();
+    const auto ownShowing = [&] { return std::ranges::count_if(own, &Component::Running); };
+    SceneObject& wrong = Pieces("blocks").at(1)->At("Block");
     const Vec3 rest = wrong.Position();
 
     RideTo(135);
     EXPECT_EQ(Hero().colorComponent->ComboValue, 1);
-    EXPECT_EQ(Showing(own.Children()), 0);
+    EXPECT_EQ(ownShowing(), 0);
 
     const float health = Hero().healthComponent->GetCurrentHealth();
     RideTo(146);
@@ -43,8 +46,8 @@ TEST_F(PiecesTest, OwnBlocksVanishWrongOnesFlyAndBothAreWholeWhenLaidAgain) {
 
     LayAgain();
     Wait(0.5f);
-    EXPECT_EQ(Showing(own.Children()), 3);
-    EXPECT_EQ(own.Child(0).Require<MeshRenderer>().materials[0],
+    EXPECT_EQ(ownShowing(), 3);
+    EXPECT_EQ(own[0]->Object().Require<MeshRenderer>().materials[0],
               ThemeManager::Instance().runtimeColorSets[0].ObsMaterial);
     EXPECT_TRUE(wrong.ActiveSelf() && wrong.Require<Collider>().IsTrigger());
     EXPECT_EQ(wrong.Position(), rest);

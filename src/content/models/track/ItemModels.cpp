@@ -100,9 +100,9 @@ MeshBuilder PaintingPiece() {
                                {-0.45f, 0.45f},
                                {0.45f, 0.45f},
                                {0.45f, -0.45f}},
-                              kDepth, kViolet);
+                              kDepth, kTeal);
     for (const Vec2 knob : {Vec2{0, 0.58f}, {0.58f, 0}})
-        mesh.Extrude(RegularOutline(8, 0.2f), kDepth * 0.95f, kViolet, {{knob, 0}});
+        mesh.Extrude(RegularOutline(8, 0.2f), kDepth * 0.95f, kTeal, {{knob, 0}});
     mesh.Glow(0.8f).Polygon({{-0.2f, -0.36f}, {0.1f, 0.08f}, {0.38f, -0.36f}}, kSnow, {{0, 0, kFront}});
     mesh.Polygon(RegularOutline(8, 0.11f), kSun, {{0.24f, 0.24f, kFront}});
     return mesh;
@@ -111,7 +111,7 @@ MeshBuilder PaintingPiece() {
 MeshBuilder PhotoCamera() {
     MeshBuilder mesh;
     mesh.Glow(kShine)
-        .BevelBox({1.1f, 0.7f, 0.42f}, 0.08f, kTeal)
+        .BevelBox({1.1f, 0.7f, 0.42f}, 0.08f, kViolet)
         .BevelBox({0.42f, 0.2f, 0.32f}, 0.05f, kSteel, {{0, 0.4f, 0}});
     mesh.Cylinder(0.08f, 0.1f, kCoral, {{-0.38f, 0.34f, 0}}, 6);
     mesh.Cylinder(0.29f, 0.14f, kSteel, {{0, 0, -0.2f}, kAxisToFront}, 10);
