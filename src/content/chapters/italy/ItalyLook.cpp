@@ -1,7 +1,146 @@
 #include "content/chapters/italy/ItalyLook.h"
 
-#include "content/chapters/arctic/ArcticLook.h"
+#include "content/chapters/italy/ItalyModels.h"
+#include "content/models/scenery/Scenery.h"
+
+using namespace italy;
+using namespace palette;
+using namespace scenery;
+using namespace track;
+
+namespace {
+
+constexpr float kWaterLevel = -0.45f;
+constexpr float kHouseRow = 13;  // metres from the middle to the middles of the houses
+constexpr Color kQuay = Rgb(0xF2E2D8), kRosyStone = Rgb(0xE5CCC8);
+
+/// Pale diamonds on rosy stone, one to a lane.
+MeshBuilder DiamondPaving(float length) {
+    constexpr float kHalf = kHalfWidth / kLaneCount;
+    MeshBuilder tile;
+    for (float side : {-1.0f, 1.0f}) {
+        tile.Append(MeshBuilder()
+                        .Triangle({0, 0, -1}, {0, 0, 1}, {kHalf, 0, 0}, kQuay)
+                        .Triangle({0, 0, 1}, {kHalf, 0, 1}, {kHalf, 0, 0}, kRosyStone)
+                        .Triangle({0, 0, -1}, {kHalf, 0, 0}, {kHalf, 0, -1}, kRosyStone),
+                    {.scale = {side, 1, 1}});
+    }
+    MeshBuilder course;
+    for (int i = 0; i < kLaneCount; ++i) course.Append(tile, {{(2 * i + 1) * kHalf - kHalfWidth, 0, 0}});
+    return Row(course, length, 2);
+}
+
+void AddGround(MeshBuilder& mesh, float length) {
+    mesh.Append(DiamondPaving(length));
+    MeshBuilder edge =
+        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.16f}, {kOuterHalfWidth, 0.16f}, {kOuterHalfWidth, kWaterLevel}}, length, 2,
+              {kMarble, Rgb(0xE3957A)});
+    edge.Append(Row(StripedPole(kWhite, 1), length, 5), {{kOuterHalfWidth + 0.1f, kWaterLevel - 0.1f, 0}});
+    mesh.Append(BothSides(edge));
+}
+
+/// The houses along one side, but for the middle two where `gap` leaves room for a sight.
+void AddHouses(MeshBuilder& mesh, RandomStream& random, float side, bool gap) {
+    const int firstColor = random.Int(0, 7);
+    for (int i = 0; i < 4; ++i) {
+        if (gap && i < 3) continue;
+        const Vec3 foot{side * (kHouseRow + random.Range(0, 1.2f)), kWaterLevel, (i + 0.5f) * kHouseWidth};
+        mesh.Append(CanalHouse(random.Int(2, 4), firstColor + 3 * i), {foot, kZero, {side, random.Range(0.95f, 1.15f), 1}});
+    }
+}
+
+/// On the side where the houses leave a gap.
+void AddSight(MeshBuilder& mesh, Plot& plot, int variant, float side) {
+    const auto onSquare = [&](const MeshBuilder& model, float x, float radius) {
+        mesh.Append(Row(Block({9, 0.6f, 3.75f}, kQuay), 15, 3.75f), {{side * 13, kWaterLevel, 0}});
+        plot.Place(model, {.x = side * x, .z = 9, .radius = radius, .shadow = false});
+    };
+    // clang-format off
+    switch (variant) {
+        case 0: case 5: return onSquare(BellTower(), 10.8f, 2.4f);
+        case 1: case 6: return plot.Span(CoveredBridge(), 10, 9.5f, 1.5f);
+        case 2: return onSquare(Basilica(), 13.4f, 5);
+        case 3: case 8: plot.Span(Bunting(), 4, 8.6f, 0.2f);
+                return plot.Span(Bunting(), 16, 8.6f, 0.2f);
+        default: return plot.PlacePair(Footbridge(), {.x = 8.3f, .z = 17.5f, .radius = 1.5f, .shadow = false});
+    }
+    // clang-format on
+}
+
+void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
+    Plot plot(mesh, random,
+              {.section = {{kOuterHalfWidth, kWaterLevel}, {8, kWaterLevel}, {12, kWaterLevel}, {100, kWaterLevel}},
+               .color = kCanal,
+               .otherColor = Rgb(0x5CC6C6)});
+    mesh.Append(Wavelets(18, 6, 10.5f, kWaterLevel, Rgb(0xC9F0E4), random));
+    mesh.Append(BothSides(MeshBuilder().Append(QuayLamp(), {{kHalfWidth + 0.35f, 0.16f, 10}})));
+    const float sightSide = variant % 2 ? -1 : 1;
+    const bool square = variant == 0 || variant == 2 || variant == 5;
+    AddSight(mesh, plot, variant, sightSide);
+    AddHouses(mesh, random, sightSide, square);
+    AddHouses(mesh, random, -sightSide, false);
+    plot.Place(Gondola(variant % 3 ? kCoral : Rgb(0x4F73E0)),
+               {.x = -sightSide * 7.8f, .z = random.Range(6, 10), .yaw = -sightSide * 24, .shadow = false});
+}
+
+void AddRooftops(SceneObject& holder) {
+    MeshBuilder town = HorizonRing(96, kSkylineNear, [](RandomStream& random, int index) {
+        if (index % 12 == 6) return MeshBuilder().Append(Basilica(), {.scale = Vec3(1.7f)});
+        return HouseShell({random.Range(9, 13), random.Range(8, 13), 8}, index);
+    });
+    town.Append(Basilica(), OnHorizon(-5, 200, 3, 2.5f)).Append(BellTower(), OnHorizon(3.5f, 200, 0, 2.1f));
+    AddSkyline(holder, town, 0.22f, 13);
+    AddSkyline(holder, MeshBuilder().Append(SkyDisc(20, Rgb(0xFFF0B8), Rgb(0xFFD49A)), OnHorizon(0, 340, 36)), 0, 0);
+    const auto cloud = [](RandomStream& random, int index) {
+        return MeshBuilder().Append(Cloud(Rgb(0xFFD0B8), index), {{0, random.Range(42, 70), 0}, kZero, {6, 2, 2}});
+    };
+    AddSkyline(holder, HorizonRing(20, 270, cloud), 0.1f, 0);
+}
+
+void AddDoves(SceneObject& holder) {
+    static const MeshPtr dove = Bird(kWhite, Rgb(0xDCD9F2)).Build();
+    ParticleSystem& doves = AddFlight(holder, dove, 4, 3.5f);
+    doves.size = {0.9f, 1.3f};
+    doves.flutter = 0.4f;
+    ParticleSystem& feathers = AddDrift(holder, 16, {0.5f, -0.7f, 0});
+    feathers.look = ParticleSystem::Look::Leaf;
+    feathers.size = {0.14f, 0.22f};
+    feathers.spin = {60, 160};
+}
+
+void AddIsland(MeshBuilder& mesh) {
+    mesh.Append(Island(kQuay, Rgb(0xE3957A), Rgb(0xD97F6B), Rgb(0x8A5A9E)));
+    mesh.Append(Path({{-2.5f, -0.75f}, {-1.1f, -1.3f}, {0.6f, -1.55f}, {2.25f, -1.2f}}, 1.2f, kCanal, Rgb(0x5CC6C6)));
+    mesh.Append(BellTower(), OnIsland(0.75f, 0.9f, 0.165f, 15)).Append(Basilica(), OnIsland(-0.65f, 1.2f, 0.17f, -10));
+    mesh.Append(CanalHouse(3, 1), {{-1.95f, 0, 0.55f}, {0, -20, 0}, {-0.17f, 0.17f, 0.17f}})
+        .Append(CanalHouse(3, 0), OnIsland(1.75f, 0.7f, 0.17f, 10))
+        .Append(CanalHouse(2, 3), OnIsland(2.05f, -0.1f, 0.14f, 10));
+    mesh.Append(Footbridge(), OnIsland(-1.35f, -1.2f, 0.25f, -58)).Append(Gondola(kCoral), OnIsland(0.7f, -1.6f, 0.27f, 85));
+    for (Vec2 pole : {Vec2{-0.3f, -2.1f}, {1.75f, -1.85f}, {0.1f, -0.85f}}) {
+        mesh.Append(StripedPole(kCoral), {{pole.x, 0, pole.y}, kZero, {0.33f, 0.24f, 0.33f}});
+    }
+}
+
+}  // namespace
 
 ChapterLook ItalyLook() {
-    return ArcticLook();
+    return {
+        .moods = {{{Rgb(0xE8304F), Rgb(0x7A6FD0), Rgb(0xFF9F85), Rgb(0xFFCBA4)},
+                   {Rgb(0xFFC21F), Rgb(0x7D84D6), Rgb(0xFFB673), Rgb(0xFFD9A0)},
+                   {Rgb(0x25C47A), Rgb(0x568FCC), Rgb(0xFFBC8C), Rgb(0xFFDBB0)},
+                   {Rgb(0x5C3FD9), Rgb(0x6A5CC4), Rgb(0xF79C9E), Rgb(0xFFC7B0)}}},
+        .fever = Rgb(0x2FD3F0),
+        .bend = {{38, 2}, {-8, 8}, {-42, 0}, {-5, -12}, {30, 6}},
+        .horizonDrop = 26,
+        .light = {.toSun = {-0.3f, 0.68f, -0.67f}, .sun = {1.07f, 1, 0.93f}, .shade = {0.74f, 0.64f, 0.86f}},
+        .surface = kQuay,
+        .trim = kBrick,
+        .pit = Rgb(0x2E93A3),
+        .shadow = Rgb(0x6B3F85, 0.28f),
+        .ground = AddGround,
+        .scenery = AddScenery,
+        .skyline = AddRooftops,
+        .air = AddDoves,
+        .island = AddIsland,
+    };
 }
