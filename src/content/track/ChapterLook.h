@@ -51,6 +51,8 @@ struct ChapterLook {
     /// any other.
     std::function<void(MeshBuilder& mesh, RandomStream& random, int variant)> scenery;
     int sceneryVariants = 10;
+    /// Adds what moves to the object of such a slice: sails that turn, dolphins. Optional.
+    std::function<void(SceneObject& slice, int variant)> motion;
 
     /// Fills an object that stays under the camera at ground level and never turns. The camera looks all round in the
     /// intro, and down from 45 m on a rocket. Optional.

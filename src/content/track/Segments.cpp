@@ -169,5 +169,6 @@ void AddScenery(SceneObject& parent, float z, int deal, TrackKit& kit) {
             RandomStream random(variant + 1);
             kit.look.scenery(mesh, random, variant);
         });
+        if (kit.look.motion) kit.look.motion(object, variant);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/chapters/sea/SeaModels.h"
 #include "content/models/scenery/Scenery.h"
+#include "engine/scene/SceneObject.h"
 
 using namespace palette;
 using namespace scenery;
@@ -30,7 +31,9 @@ MeshBuilder Flagstones(float length) {
         for (int column = 0; column < kColumns; ++column) {
             const std::array outer{corner(column, course), corner(column, course + 1), corner(column + 1, course + 1),
                                    corner(column + 1, course)};
-            const auto inner = [&](int i) { return Lerp(outer[i % 4], (outer[0] + outer[1] + outer[2] + outer[3]) / 4.0f, kJoint); };
+            const auto inner = [&](int i) {
+                return Lerp(outer[i % 4], (outer[0] + outer[1] + outer[2] + outer[3]) / 4.0f, kJoint);
+            };
             paving.Quad(inner(0), inner(1), inner(2), inner(3), Lerp(Rgb(0xF3F1EE), Rgb(0xDDE7F2), random.Value()));
             for (int i = 0; i < 4; ++i) paving.Quad(outer[i], outer[(i + 1) % 4], inner(i + 1), inner(i), kWhite);
         }
@@ -42,10 +45,12 @@ void AddGround(MeshBuilder& mesh, float length) {
     constexpr float kTop = 0.3f, kMiddle = (kHalfWidth + kOuterHalfWidth) / 2;
     mesh.Append(Flagstones(length));
     MeshBuilder wall = Sweep({{kHalfWidth, 0}, {kHalfWidth, kTop}}, length, 1, {kDomeBlue, kWhitewash});
-    wall.Append(Sweep({{kHalfWidth, kTop}, {kOuterHalfWidth, kTop}, {kOuterHalfWidth, kSeaLevel}}, length, 4, {kWhitewash}));
+    wall.Append(
+        Sweep({{kHalfWidth, kTop}, {kOuterHalfWidth, kTop}, {kOuterHalfWidth, kSeaLevel}}, length, 4, {kWhitewash}));
     wall.Append(Row(Block({0.2f, 0.6f, 0.2f}, kWhitewash, {kMiddle, kTop, 0}), length, 2));
     wall.Slot(1).Glow(0.3f).Append(
-        Sweep({{kMiddle - 0.12f, 0.86f}, {kMiddle - 0.12f, 0.98f}, {kMiddle + 0.12f, 0.98f}, {kMiddle + 0.12f, 0.86f}}, length, 4, {kWhite}));
+        Sweep({{kMiddle - 0.12f, 0.86f}, {kMiddle - 0.12f, 0.98f}, {kMiddle + 0.12f, 0.98f}, {kMiddle + 0.12f, 0.86f}},
+              length, 4, {kWhite}));
     mesh.Append(BothSides(wall));
 }
 
@@ -77,12 +82,14 @@ MeshBuilder OnIslet(const MeshBuilder& model, float radius) {
 MeshBuilder Hamlet(int seed) {
     MeshBuilder hamlet = CubeHouse(seed);
     hamlet.Append(CubeHouse(seed + 1), OnIsland(1.2f, 2.2f, 1.15f));
-    return OnIslet(hamlet.Append(Parasol(kCoral), OnIsland(-1.9f, -2)).Append(FlowerPot(), OnIsland(1.9f, -2, 1.4f)), 4);
+    return OnIslet(hamlet.Append(Parasol(kCoral), OnIsland(-1.9f, -2)).Append(FlowerPot(), OnIsland(1.9f, -2, 1.4f)),
+                   4);
 }
 
 void AddSight(MeshBuilder& mesh, Plot& plot, int variant) {
     const auto stand = [&](const MeshBuilder& model, float x, float radius) {
-        plot.Place(model, {.x = SightSide(variant) * x, .radius = radius, .yaw = SightSide(variant) * 20, .shadow = false});
+        plot.Place(model,
+                   {.x = SightSide(variant) * x, .radius = radius, .yaw = SightSide(variant) * 20, .shadow = false});
     };
     if (HasWindmill(variant)) {
         mesh.Append(Windmill(), MillAt(variant));
@@ -103,11 +110,17 @@ void AddSight(MeshBuilder& mesh, Plot& plot, int variant) {
 
 void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     Plot plot(mesh, random,
-              {.section = {{kOuterHalfWidth, kSeaLevel}, {10, kSeaLevel}, {15, kSeaLevel}, {22, kSeaLevel}, {34, kSeaLevel}, {100, kSeaLevel}},
+              {.section = {{kOuterHalfWidth, kSeaLevel},
+                           {10, kSeaLevel},
+                           {15, kSeaLevel},
+                           {22, kSeaLevel},
+                           {34, kSeaLevel},
+                           {100, kSeaLevel}},
                .color = kLagoon,
                .otherColor = Rgb(0x19ABD9)});
     mesh.Append(Wavelets(44, 7, 30, kSeaLevel, Rgb(0xDDFBFA), random));
-    mesh.Append(BothSides(MeshBuilder().Append(Block({0.8f, 2, 0.8f}, kWhitewash, {5.1f, kSeaLevel, 0}))
+    mesh.Append(BothSides(MeshBuilder()
+                              .Append(Block({0.8f, 2, 0.8f}, kWhitewash, {5.1f, kSeaLevel, 0}))
                               .Append(FlowerPot(variant), {{5.1f, 2 + kSeaLevel, 0}})));
     AddSight(mesh, plot, variant);
     if (HasDolphins(variant)) plot.Reserve(std::abs(DolphinsAt(variant).x), DolphinsAt(variant).z, 4);
@@ -123,7 +136,8 @@ void AddMotion(SceneObject& slice, int variant) {
     static const MeshPtr school = [] {
         MeshBuilder wheel;
         for (int i = 0; i < 3; ++i) {
-            wheel.Append(MeshBuilder().Append(Dolphin(), {{0, 3, 1.6f * (i - 1)}, kZero, Vec3(1.15f)}), {.rotation = {0, 0, 120.0f * i}});
+            wheel.Append(MeshBuilder().Append(Dolphin(), {{0, 3, 1.6f * (i - 1)}, kZero, Vec3(1.15f)}),
+                         {.rotation = {0, 0, 120.0f * i}});
         }
         return wheel.Build();
     }();
@@ -134,7 +148,13 @@ void AddMotion(SceneObject& slice, int variant) {
 void AddIsles(SceneObject& holder) {
     MeshBuilder isles;
     // Bearing, distance and height.
-    for (Vec3 at : {Vec3{-13, 220, 27}, {16, 270, 22}, {60, 230, 26}, {110, 250, 22}, {165, 220, 27}, {-150, 250, 22}, {-75, 230, 26}}) {
+    for (Vec3 at : {Vec3{-13, 220, 27},
+                    {16, 270, 22},
+                    {60, 230, 26},
+                    {110, 250, 22},
+                    {165, 220, 27},
+                    {-150, 250, 22},
+                    {-75, 230, 26}}) {
         isles.Append(Headland(static_cast<int>(at.y)), OnHorizon(at.x, at.y, 0, at.z));
     }
     AddSkyline(holder, isles, 0.12f, 9);
@@ -146,7 +166,7 @@ void AddIsles(SceneObject& holder) {
 
 void AddSpray(SceneObject& holder) {
     for (float side : {-1.0f, 1.0f}) {
-        auto& spray = holder.AddChild("Spray", {{side * 7.5f, 4, 30}}).Add<ParticleSystem>();
+        auto& spray = holder.AddChild("Spray", {{side * 9, 4, 30}}).Add<ParticleSystem>();
         spray.look = ParticleSystem::Look::Disc;
         spray.shape = ParticleSystem::Shape::Box;
         spray.box = {1.5f, 0.5f, 5};
@@ -169,7 +189,8 @@ void AddIsland(MeshBuilder& mesh) {
     mesh.Append(Sailboat(kCoral), OnIsland(-1.6f, -1.45f, 0.19f, 70));
     mesh.Append(Dolphin(), {{0.3f, 0.45f, -1.85f}, {0, 0, -25}, Vec3(0.33f)})
         .Append(Dolphin(), {{1.2f, 0.25f, -1.6f}, {0, 0, -40}, Vec3(0.24f)});
-    for (Vec2 splash : {Vec2{0.75f, -1.85f}, {1.45f, -1.6f}}) mesh.Disc(0.24f, kWhite, {{splash.x, 0.02f, splash.y}}, 7);
+    for (Vec2 splash : {Vec2{0.75f, -1.85f}, {1.45f, -1.6f}})
+        mesh.Disc(0.24f, kWhite, {{splash.x, 0.02f, splash.y}}, 7);
 }
 
 }  // namespace

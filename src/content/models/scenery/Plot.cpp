@@ -40,6 +40,13 @@ void Plot::PlaceBeside(const MeshBuilder& model, Spot spot) {
     Place(model, spot);
 }
 
+void Plot::PlacePair(const MeshBuilder& model, Spot spot) {
+    Place(model, spot);
+    spot.x = -spot.x;
+    spot.yaw = -spot.yaw;
+    Place(model, spot);
+}
+
 void Plot::Span(const MeshBuilder& model, float z, float halfWidth, float footRadius) {
     mesh.Slot(track::kOverheadSlot).Append(model, {{0, 0, z}}).Slot(0);
     Reserve(halfWidth, z, footRadius);

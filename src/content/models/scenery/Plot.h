@@ -42,6 +42,8 @@ public:
     void Place(const MeshBuilder& model, Spot spot);
     /// On a side chosen at random, turned `yaw` degrees towards the track; `spot.x` is its distance from the middle.
     void PlaceBeside(const MeshBuilder& model, Spot spot);
+    /// At `spot` and at its mirror image, each turned `yaw` degrees towards the track.
+    void PlacePair(const MeshBuilder& model, Spot spot);
     /// Over the track, with its feet `halfWidth` to either side. It clears the view when the camera flies at it.
     void Span(const MeshBuilder& model, float z, float halfWidth, float footRadius = 1);
     /// Keeps a spot on either side free, for what the caller adds by itself.
