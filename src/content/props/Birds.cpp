@@ -92,7 +92,7 @@ void BuildEagleFlight(SceneObject& flight, TrackKit& kit) {
     auto& event = flight.Add<EagleEvent>();
     for (const Vec3 point : kCourse) event.Paths.emplace_back(flight.AddChild("Path", {point}));
     SceneObject& eagle = *(event.Eagle = flight.AddChild("Eagle", {kCourse[0]}));
-    SceneObject& body = eagle.AddChild("Body");
+    SceneObject& body = eagle.AddChild("Body", {.rotation = {-24, 0, 0}});  // shows him its wings
     Show(body, kit, "eagle", models::EagleBody);
     Show(body.AddChild("Left", {{-0.2f, 0.12f, 0.15f}}), kit, "eagle wing", models::EagleWing, -1.0f);
     Show(body.AddChild("Right", {{0.2f, 0.12f, 0.15f}}), kit, "eagle wing", models::EagleWing, 1.0f);

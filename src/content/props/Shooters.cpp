@@ -97,7 +97,7 @@ void BuildTurret(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
     turret.moveTo = kUp * kHeight;
     turret.duration = 0.7f;
     turret.ballPrefab = ShotOf(0.85f, kIronBall, 1, kit);
-    AddCue(AddApproach(piece, kFiringDistance + 8), kMachineSound);
+    AddCue(AddApproach(piece, kFiringDistance - 2), kMachineSound);
     AddWarningSigns(piece, kRange + 6, kit);
     SceneObject& gantry = piece.AddChild("Gantry", {kDown * kHeight});
     gantry.tag = Tags::kBollard;

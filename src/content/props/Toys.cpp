@@ -29,7 +29,7 @@ using namespace props;
 
 void BuildBoxes(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
     constexpr float kSize = 0.78f;
-    piece.Add<BreakEvent>().impactPower = 1150;
+    piece.Add<BreakEvent>().impactPower = 330;
     const float halfWidth = spot.Width() / 2;
     AddCue(AddHeroVolume(piece, {-halfWidth, 0, -1}, {halfWidth, 2, 0}).Object(), kClatterSound, true);
     for (int tier = 0; tier < 2; ++tier) {
@@ -38,7 +38,7 @@ void BuildBoxes(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
             const Vec3 at{(i - (count - 1) / 2.0f) * track::kLaneWidth / 2, (tier + 0.5f) * kSize, 0};
             SceneObject& box = piece.AddChild("Box", {at, kUp * ((i + tier) % 3 * 7.0f - 7)});
             MakeLoose(box, 1.2f, true);
-            box.Require<RigidBody>().velocity = {0, 3, 3};
+            box.Require<RigidBody>().velocity = {0, 3.5f, 10};
             box.Add<BoxCollider>().size = Vec3(kSize);
             Show(box, kit, "carton", models::Carton, kSize);
             if (tier == 0) kit.AddShadow(box, Vec2(1.3f));
