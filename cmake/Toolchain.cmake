@@ -13,6 +13,7 @@ include_directories(${CMAKE_SOURCE_DIR}/src)
 
 if(TOLVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-Wno-maybe-uninitialized)  # the instrumentation makes g++ see ghosts
     add_link_options(-fsanitize=address,undefined)
 endif()
 
