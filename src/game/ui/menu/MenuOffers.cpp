@@ -13,6 +13,8 @@
 #include "game/data/store/DataManager.h"
 #include "game/data/store/MyPlayerPrefs.h"
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
+#include "game/progression/offers/TimeAway.h"
+#include "game/progression/tasks/TaskState.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/MainUITransition.h"
 
@@ -23,7 +25,6 @@ using Kestrow::GameDataManager;
 
 // Milliseconds.
 constexpr int64_t kFreeCoinsInterval = 10'000;
-constexpr int64_t kLeastTimeAway = 1'800'000;
 
 constexpr int kBaseFreeCoins = 10000;
 
@@ -34,8 +35,7 @@ int64_t TimeSince(const std::string& storedMoment) {
 bool CanBeCollected(const CumulativeAchievements& task, bool noviceTasksDone) {
     const bool daily = task.taskType == CumulativeAchievements::kDaily;
     if (noviceTasksDone ? task.taskType == CumulativeAchievements::kNovice : daily) return false;
-    const bool taken = daily ? task.IsReceiveDaily(false) : task.IsReceive(false);
-    return !taken && task.Progress() >= task.value;
+    return StateOf(task) == TaskState::Takeable;
 }
 
 }  // namespace
@@ -83,9 +83,7 @@ void MenuOffers::LuckyRotaryDraw() {
 }
 
 void MenuOffers::OfflineRevenueDisplay() {
-    const std::string quitMoment = DataManager::getQuitGame();
-    if (offlineRevenue) offlineRevenue->SetActive(quitMoment != "0" && TimeSince(quitMoment) > kLeastTimeAway);
-    Log::Info("QuitGame  :" + quitMoment);
+    if (offlineRevenue) offlineRevenue->SetActive(TimeAway::Unpaid() > 0);
 }
 
 void MenuOffers::TutorialPanelCheck() {
