@@ -9,6 +9,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/EditorBoardSprteAssets.h"
 #include "game/progression/missions/AchievementManager.h"
+#include "game/progression/offers/TimeAway.h"
 
 void RegisterStartScenes() {
     Scenes::Register(SceneNames::kIntro, BuildIntro);
@@ -23,4 +24,7 @@ void AddDataServices(Scene& scene) {
     }
     Kestrow::GameDataManager::BoardSprteAssets = icons;
     scene.Add("AchievementManager").Add<Kestrow::Achievement::AchievementManager>();
+    SceneObject& timeAway = scene.Add("Time Away");
+    timeAway.Add<TimeAway>();
+    timeAway.KeepAcrossLoads();
 }

@@ -18,11 +18,10 @@ struct ChestLook {
     bool studs = false, crown = false, wings = false;
 };
 
-constexpr ChestLook kChests[AdBox::kTypeCount]{
-    {Rgb(0xD8914F), Rgb(0xB56F36), Rgb(0x8492B8), kInk},
-    {Rgb(0x58B4FF), Rgb(0x3C90EA), Rgb(0xE9F0FD), kTeal, true},
-    {kCoral, Rgb(0xDE365B), kSun, kTeal, true, true},
-    {Rgb(0x9D7BFF), Rgb(0x7450F0), Rgb(0x5FF0DB), kCoral, true, true, true}};
+constexpr ChestLook kChests[AdBox::kTypeCount]{{Rgb(0xD8914F), Rgb(0xB56F36), Rgb(0x8492B8), kInk},
+                                               {Rgb(0x58B4FF), Rgb(0x3C90EA), Rgb(0xE9F0FD), kTeal, true},
+                                               {kCoral, Rgb(0xDE365B), kSun, kTeal, true, true},
+                                               {Rgb(0x9D7BFF), Rgb(0x7450F0), Rgb(0x5FF0DB), kCoral, true, true, true}};
 
 // Metres.
 constexpr float kWidth = 1.4f, kHeight = 0.72f, kDepth = 0.96f, kLidHeight = 0.46f, kBandX = 0.5f;
@@ -44,33 +43,53 @@ std::vector<Vec2> Vault(float margin) {
 void AddWing(MeshBuilder& mesh, float side) {
     for (int feather = 0; feather < 3; ++feather) {
         const float length = 0.62f - 0.13f * feather;
-        mesh.Extrude({{0, 0}, {side * length * 0.6f, 0.11f}, {side * length, 0.04f}, {side * length * 0.6f, -0.1f}}, 0.06f,
-                     feather == 1 ? Rgb(0xFFE699) : kSnow,
-                     {{side * (kWidth / 2 - 0.02f), 0.5f, -0.2f - 0.02f * feather}, {0, 0, side * (52 - 30.0f * feather)}});
+        mesh.Extrude(
+            {{0, 0}, {side * length * 0.6f, 0.11f}, {side * length, 0.04f}, {side * length * 0.6f, -0.1f}}, 0.06f,
+            feather == 1 ? Rgb(0xFFE699) : kSnow,
+            {{side * (kWidth / 2 - 0.02f), 0.5f, -0.2f - 0.02f * feather}, {0, 0, side * (52 - 30.0f * feather)}});
     }
+}
+
+/// The coins that fill a chest to its rim and a little beyond.
+MeshBuilder Hoard() {
+    MeshBuilder mesh;
+    mesh.Box({kWidth - 0.1f, 0.02f, kDepth - 0.1f}, Rgb(0xC97A0A), {{0, 0.005f, 0}});
+    for (int i = 0; i < 15; ++i) {
+        const Vec2 place{(i % 5 - 2) * 0.24f, (i / 5 - 1) * 0.24f};
+        mesh.Append(Coin(kSun, Rgb(0xFFE699)), {{place.x, 0.17f - 0.2f * glm::length(place), place.y},
+                                                {62 + 14 * std::sin(i * 2.1f), 35 * std::cos(i * 1.3f), 0},
+                                                Vec3(0.42f)});
+    }
+    return mesh;
 }
 
 MeshBuilder ChestBody(const ChestLook& look) {
     MeshBuilder mesh;
     mesh.Glow(kChestGlow);
     for (int plank = 0; plank < 3; ++plank) {
-        mesh.BevelBox({kWidth, kHeight / 3, kDepth}, 0.025f, plank == 1 ? look.shade : look.planks, {{0, kHeight * (plank + 0.5f) / 3, 0}});
+        mesh.BevelBox({kWidth, kHeight / 3, kDepth}, 0.025f, plank == 1 ? look.shade : look.planks,
+                      {{0, kHeight * (plank + 0.5f) / 3, 0}});
     }
-    for (const float y : {0.05f, kHeight - 0.05f}) mesh.BevelBox({kWidth + 0.1f, 0.11f, kDepth + 0.1f}, 0.03f, look.bands, {{0, y, 0}});
+    for (const float y : {0.05f, kHeight - 0.05f})
+        mesh.BevelBox({kWidth + 0.1f, 0.11f, kDepth + 0.1f}, 0.03f, look.bands, {{0, y, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         mesh.BevelBox({0.18f, kHeight - 0.04f, kDepth + 0.07f}, 0.02f, look.bands, {{side * kBandX, kHeight / 2, 0}});
-        if (look.wings) AddWing(mesh, side);
-        else mesh.Torus(0.13f, 0.03f, look.bands, {{side * (kWidth / 2 + 0.04f), 0.36f, 0}, {0, 90, 0}}, 8);
+        if (look.wings)
+            AddWing(mesh, side);
+        else
+            mesh.Torus(0.13f, 0.03f, look.bands, {{side * (kWidth / 2 + 0.04f), 0.36f, 0}, {0, 90, 0}}, 8);
         if (!look.studs) continue;
-        for (const float y : {0.25f, 0.47f}) mesh.Sphere(0.05f, look.shade, {{side * kBandX, y, -kDepth / 2 - 0.03f}}, 6);
+        for (const float y : {0.25f, 0.47f})
+            mesh.Sphere(0.05f, look.shade, {{side * kBandX, y, -kDepth / 2 - 0.03f}}, 6);
     }
-    return mesh.Glow(1).Box({kWidth - 0.1f, 0.02f, kDepth - 0.1f}, Rgb(0xFFE699), {{0, kHeight + 0.005f, 0}});
+    return mesh.Append(Hoard(), {{0, kHeight, 0}});
 }
 
 MeshBuilder ChestLock(const ChestLook& look) {
     MeshBuilder mesh;
-    mesh.Glow(kChestGlow).Extrude({{-0.19f, 0.18f}, {0.19f, 0.18f}, {0.19f, -0.12f}, {0, -0.28f}, {-0.19f, -0.12f}}, 0.1f,
-                                  look.crown ? Rgb(0xFFE699) : kSun);
+    mesh.Glow(kChestGlow)
+        .Extrude({{-0.19f, 0.18f}, {0.19f, 0.18f}, {0.19f, -0.12f}, {0, -0.28f}, {-0.19f, -0.12f}}, 0.1f,
+                 look.crown ? Rgb(0xFFE699) : kSun);
     if (look.studs) return mesh.Glow(0.5f).Cone(0.14f, 0.1f, look.gem, {{0, -0.02f, -0.05f}, {-90, 0, 0}}, 6);
     mesh.Polygon(RegularOutline(8, 0.065f), look.gem, {{0, 0.03f, -0.06f}});
     return mesh.Polygon({{0, 0.05f}, {0.05f, -0.14f}, {-0.05f, -0.14f}}, look.gem, {{0, 0, -0.06f}});
@@ -83,6 +102,7 @@ MeshBuilder ChestLid(const ChestLook& look) {
     mesh.Glow(kChestGlow).Extrude(Vault(0), kWidth, look.planks, {.rotation = kAlongX});
     mesh.Paint([&](Vec3, Vec3 normal, Color color) { return std::abs(normal.y - 0.7f) < 0.15f ? look.shade : color; });
     mesh.BevelBox({kWidth + 0.1f, 0.11f, kDepth + 0.1f}, 0.03f, look.bands, {{0, 0.06f, 0}});
+    mesh.Box({kWidth - 0.14f, 0.02f, kDepth - 0.14f}, Lerp(look.shade, kInk, 0.35f));  // the lining
     for (const float x : {-kBandX, kBandX}) mesh.Extrude(Vault(0.04f), 0.18f, look.bands, {{x, 0.01f, 0}, kAlongX});
     mesh.Append(ChestLock(look), {{0, -0.04f, -kDepth / 2 - 0.08f}});
     if (look.wings) {
@@ -98,12 +118,18 @@ MeshBuilder ChestLid(const ChestLook& look) {
 }
 
 AnimationClip Dozing() {
-    return AnimationClip{.length = 2.6f, .loop = true}.Scale("Chest", {{0, kOne}, {1.3f, {0.985f, 1.035f, 0.985f}}, {2.6f, kOne}});
+    return AnimationClip{.length = 2.6f, .loop = true}.Scale(
+        "Chest", {{0, kOne}, {1.3f, {0.985f, 1.035f, 0.985f}}, {2.6f, kOne}});
 }
 
 AnimationClip Hopping() {
     return AnimationClip{.length = 1.4f, .loop = true}
-        .Scale("Chest", {{0, kOne}, {0.15f, {1.1f, 0.86f, 1.1f}}, {0.3f, {0.95f, 1.1f, 0.95f}}, {0.55f, kOne}, {0.63f, {1.07f, 0.9f, 1.07f}}, {0.8f, kOne}})
+        .Scale("Chest", {{0, kOne},
+                         {0.15f, {1.1f, 0.86f, 1.1f}},
+                         {0.3f, {0.95f, 1.1f, 0.95f}},
+                         {0.55f, kOne},
+                         {0.63f, {1.07f, 0.9f, 1.07f}},
+                         {0.8f, kOne}})
         .Offset("Chest", {{0.15f, kZero}, {0.36f, {0, 0.22f, 0}, Easing::OutQuad}, {0.56f, kZero, Easing::InQuad}})
         .Rotation("Chest/Lid", {{0.3f, kZero}, {0.48f, {16, 0, 0}}, {0.62f, kZero}, {0.7f, {6, 0, 0}}, {0.8f, kZero}});
 }
@@ -121,13 +147,19 @@ AnimationClip Bursting() {
 
     AnimationClip clip{.length = kEnd};
     clip.Rotation("Chest", rattle)
-        .Scale("Chest", {{0, kOne}, {kBurst, {1.16f, 0.78f, 1.16f}}, {kBurst + 0.1f, {0.94f, 1.2f, 0.94f}}, {kBurst + 0.45f, Vec3(1.05f), Easing::OutBack}})
+        .Scale("Chest", {{0, kOne},
+                         {kBurst, {1.16f, 0.78f, 1.16f}},
+                         {kBurst + 0.1f, {0.94f, 1.2f, 0.94f}},
+                         {kBurst + 0.45f, Vec3(1.05f), Easing::OutBack}})
         .Rotation("Chest/Lid", {{kBurst, kZero}, {kBurst + 0.22f, {105, 0, 0}, Easing::OutBack}})
         .Message(kBurst + 0.35f, AdboxContainer::kOpened);
     for (int i = 0; i < kFlyingCoins; ++i) {
         const float start = kBurst + 0.04f + 0.035f * (i * 4 % kFlyingCoins), spread = (i - kFlyingCoins / 2) * 0.3f;
         const std::string path = "Coins/" + FlyingCoinName(i);
-        clip.Offset(path, {{start, kZero}, {start + 0.5f, {spread, 1.6f - 0.5f * std::abs(spread) + 0.3f * (i % 2), -0.5f}, Easing::OutCubic}})
+        clip.Offset(
+                path,
+                {{start, kZero},
+                 {start + 0.5f, {spread, 1.6f - 0.5f * std::abs(spread) + 0.3f * (i % 2), -0.5f}, Easing::OutCubic}})
             .UniformScale(path, {{start, 0.01f}, {start + 0.12f, 0.45f}})
             .Rotation(path, {{start, kZero}, {kEnd, {0, 400 + 50.0f * i, 40 * spread}, Easing::Linear}});
     }
@@ -136,17 +168,18 @@ AnimationClip Bursting() {
 
 void BuildChest(SceneObject& box, const MeshPtr& body, const MeshPtr& lid) {
     static const MeshPtr coin = Coin(kSun, Rgb(0xFFE699)).Build();
-    static const auto motions = std::make_shared<const AnimatorController>(AnimatorController{
-        .states = {{"Waiting", Dozing()}, {"Ready", Hopping()}, {"Opening", Bursting()}},
-        .transitions = {{.to = "Waiting", .trigger = AdboxContainer::kWaiting},
-                        {.to = "Ready", .trigger = AdboxContainer::kComplete},
-                        {.to = "Opening", .trigger = AdboxContainer::kOpen}}});
+    static const auto motions = std::make_shared<const AnimatorController>(
+        AnimatorController{.states = {{"Waiting", Dozing()}, {"Ready", Hopping()}, {"Opening", Bursting()}},
+                           .transitions = {{.to = "Waiting", .trigger = AdboxContainer::kWaiting},
+                                           {.to = "Ready", .trigger = AdboxContainer::kComplete},
+                                           {.to = "Opening", .trigger = AdboxContainer::kOpen}}});
 
     SceneObject& chest = box.AddChild("Chest", {.rotation = kChestTurn});
     chest.Add<MeshRenderer>(body);
     chest.AddChild("Lid", {{0, kHeight, kDepth / 2}}).Add<MeshRenderer>(lid);
     SceneObject& coins = box.AddChild("Coins", {{0, kHeight - 0.1f, 0}});
-    for (int i = 0; i < kFlyingCoins; ++i) coins.AddChild(FlyingCoinName(i), {.scale = Vec3(0.01f)}).Add<MeshRenderer>(coin);
+    for (int i = 0; i < kFlyingCoins; ++i)
+        coins.AddChild(FlyingCoinName(i), {.scale = Vec3(0.01f)}).Add<MeshRenderer>(coin);
     coins.SetActive(false);
     box.Add<Animator>(motions);
     box.Add<AdboxContainer>().FXObjects = {coins};
@@ -158,7 +191,8 @@ const Template& RewardBox(int type) {
     static std::array<Template, AdBox::kTypeCount> boxes;
     Template& box = boxes.at(type);
     if (!box) {
-        box = {"Reward Box", [body = ChestBody(kChests[type]).Build(), lid = ChestLid(kChests[type]).Build()](SceneObject& root) { BuildChest(root, body, lid); }};
+        box = {"Reward Box", [body = ChestBody(kChests[type]).Build(), lid = ChestLid(kChests[type]).Build()](
+                                 SceneObject& root) { BuildChest(root, body, lid); }};
     }
     return box;
 }

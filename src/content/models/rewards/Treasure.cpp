@@ -15,7 +15,8 @@ void AddCoinStack(MeshBuilder& mesh, Vec3 foot, int coins) {
     constexpr float kThickness = 0.13f;
     for (int i = 0; i < coins; ++i) {
         const Vec3 at = foot + Vec3(0.035f * std::sin(i * 2.4f), i * kThickness, 0.035f * std::cos(i * 1.7f));
-        mesh.Lathe({{0.33f, 0}, {0.38f, kThickness / 2}, {0.33f, kThickness}}, i % 2 ? kSun : kCoinRim, {at, {0, i * 13.0f, 0}}, 10);
+        mesh.Lathe({{0.33f, 0}, {0.38f, kThickness / 2}, {0.33f, kThickness}}, i % 2 ? kSun : kCoinRim,
+                   {at, {0, i * 13.0f, 0}}, 10);
         if (i == coins - 1) mesh.Disc(0.24f, kCoinFace, {at + kUp * (kThickness + 0.005f)});
     }
 }
@@ -36,16 +37,12 @@ MeshBuilder CoinHeap() {
     return mesh.Append(Coin(kSun, kCoinFace), {{0, 1.66f, 0}, kZero, Vec3(1.25f)});
 }
 
-MeshBuilder Jewel() {
-    MeshBuilder mesh;
-    return mesh.Glow(0.4f).Lathe({{0, 0}, {0.6f, 0.7f}}, kViolet).Lathe({{0.6f, 0.7f}, {0.36f, 1}}, Rgb(0xB39DFF));
-}
-
 MeshBuilder CoinBalloon() {
     constexpr int kGores = 12;
     MeshBuilder mesh;
     mesh.Glow(0.35f)
-        .Lathe({{0.09f, 0.3f}, {0.24f, 0.46f}, {0.34f, 0.62f}, {0.35f, 0.75f}, {0.28f, 0.9f}, {0.14f, 0.98f}, {0, 1}}, kCoral, {}, kGores)
+        .Lathe({{0.09f, 0.3f}, {0.24f, 0.46f}, {0.34f, 0.62f}, {0.35f, 0.75f}, {0.28f, 0.9f}, {0.14f, 0.98f}, {0, 1}},
+               kCoral, {}, kGores)
         .Paint([](Vec3 center, Vec3, Color color) {
             const int gore = static_cast<int>((std::atan2(center.x, center.z) / (2 * kPi) + 1) * kGores);
             return gore % 2 ? kSnow : color;
@@ -53,7 +50,8 @@ MeshBuilder CoinBalloon() {
     mesh.Cylinder(0.1f, 0.04f, kSun, {{0, 0.28f, 0}});
     for (const float x : {-0.085f, 0.085f}) mesh.Limb({x * 1.2f, 0.12f, 0}, {x, 0.3f, 0}, 0.008f, 0.008f, kInk, 4);
     mesh.BevelBox({0.24f, 0.13f, 0.2f}, 0.02f, Rgb(0xC98548), {{0, 0.065f, 0}});
-    for (const float x : {-0.05f, 0.05f}) mesh.Append(Coin(kSun, kCoinFace), {{x, 0.16f, x * 0.6f}, kZero, Vec3(0.18f)});
+    for (const float x : {-0.05f, 0.05f})
+        mesh.Append(Coin(kSun, kCoinFace), {{x, 0.16f, x * 0.6f}, kZero, Vec3(0.18f)});
 
     // The sign of a video, on its front.
     mesh.Glow(0.8f).Extrude(RegularOutline(14, 0.17f), 0.03f, kWhite, {{0, 0.68f, -0.35f}});

@@ -9,7 +9,6 @@ namespace models {
 /// The chest of that `AdBox::AdBoxType`, with its animations and its `AdboxContainer`.
 const Template& RewardBox(int type);
 MeshBuilder CoinHeap();
-MeshBuilder Jewel();
 /// A hot-air balloon with a load of coins, 1 m tall.
 MeshBuilder CoinBalloon();
 

@@ -2,6 +2,7 @@
 
 #include "content/screens/economy/draws/Lottery.h"
 #include "content/screens/economy/draws/WheelPage.h"
+#include "content/screens/economy/rewards/Rewards.h"
 #include "content/screens/economy/shops/Shops.h"
 #include "content/screens/menu/MenuFrame.h"
 #include "game/progression/draws/SkateboardDraw.h"
@@ -23,5 +24,9 @@ void AddEconomy(const MenuFrame& frame) {
     AddCharacterShop(frame);
     AddCoinShop(frame);
     AddWheelPage(frame);
+    AddTaskPage(frame);
+    AddRewardBoxes(frame);
+    AddOfflineRevenue(frame);
+    AddAdBalloon(frame);
     AddMenuLottery(frame);
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/Format.h"
 #include "engine/ui/Label.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/sdk/AdBreak.h"
@@ -18,7 +19,8 @@ void OfflineRevenue::OnEnable() {
     CoinText->text = setCoinString(totalProfit);
     TimeText->text = CountdownText(offeredTime);
     if (offeredTime < TimeAway::kMost) {
-        Log::Info(Format("滑板总加成   {0}    总金币：  {1}     收益时长   {2}", minuteTotalProfit, totalProfit, offeredTime));
+        Log::Info(Format("滑板总加成   {0}    总金币：  {1}     收益时长   {2}", minuteTotalProfit, totalProfit,
+                         offeredTime));
     } else {
         Log::Info(Format("总金币  {0} 每秒收益  {1}  收益超过八小时  ", totalProfit, minuteTotalProfit));
     }

@@ -1,6 +1,7 @@
+#include "content/models/props/BirdModels.h"
 #include "content/models/rewards/Treasure.h"
-#include "content/screens/common/Confetti.h"
 #include "content/screens/common/Overlays.h"
+#include "content/screens/economy/Celebration.h"
 #include "content/screens/economy/rewards/Rewards.h"
 #include "content/screens/menu/MenuFrame.h"
 #include "engine/base/Format.h"
@@ -55,7 +56,9 @@ void AddBoxButton(const MenuFrame& frame) {
 }
 
 void AddBoxSlot(SceneObject& row, BoxOpenOverlay& overlay, int type) {
-    SceneObject& slot = AddPanel(row, Format("Box Slot {0}", type), Sized(116, 124), {.color = kWhite, .radius = 22, .lip = 6}).Object();
+    SceneObject& slot =
+        AddPanel(row, Format("Box Slot {0}", type), Sized(116, 124), {.color = kWhite, .radius = 22, .lip = 6})
+            .Object();
     overlay.BoxBtns[type] = MakeButton(slot);
     AddPanel(slot, BoxOpenOverlay::kSelectedMark, Inset(-5, -5, -5, -10), {.color = kSun, .radius = 27, .ring = 6});
     SceneObject& well = AddPanel(slot, "Well", Top(0, 50, 100, 84)).Object();
@@ -64,28 +67,32 @@ void AddBoxSlot(SceneObject& row, BoxOpenOverlay& overlay, int type) {
     models::RewardBox(type).Instantiate({.parent = overlay.BoxesModelContainer[type]});
     AddLabel(slot, "Name", Bottom(0, 17, 104, 24), {.key = BoxOpenOverlay::kNames[type], .size = 17});
 
-    SceneObject& bubble = AddPanel(slot, BoxOpenOverlay::kTimeBubble, Top(0, -8, 96, 28), {.color = kInk, .radius = kRound}).Object();
+    SceneObject& bubble =
+        AddPanel(slot, BoxOpenOverlay::kTimeBubble, Top(0, -8, 96, 28), {.color = kInk, .radius = kRound}).Object();
     AddLabel(bubble, "Time", Inset(6, 0, 6, 0), {.size = 16, .color = kWhite});
-    SceneObject& ready = AddPanel(slot, BoxOpenOverlay::kReadyMark, Top(0, -8, 96, 28), {.color = kTeal, .radius = kRound}).Object();
+    SceneObject& ready =
+        AddPanel(slot, BoxOpenOverlay::kReadyMark, Top(0, -8, 96, 28), {.color = kTeal, .radius = kRound}).Object();
     AddCaption(Bob(PopIn(ready), {0, 2}, 1), "Text", {.key = "rewards.ready", .size = 16});
 }
 
-/// The large box, and what lies behind it while it is ready.
+/// The large box, with what surrounds it while it is ready and once it is open.
 void AddBoxStage(SceneObject& body, BoxOpenOverlay& overlay) {
     AddIcon(body, "Glow", Top(0, 310, 560, 560), "effects/glow", kWhite.WithAlpha(0.45f));
+    AddRays(body, kBoxRays, kBoxLight.WithAlpha(0.3f));
 
     SceneObject& ready = AddRect(body, "Ready");
-    FadeIn(AddRays(ready, kBoxRays, kBoxLight.WithAlpha(0.6f)).Object());
+    AddTwinkles(ready, Top(0, 320, 440, 320));
     const auto open = [&overlay] { overlay.OnBoxOpenClick(); };
     MakeButton(AddRect(ready, "Ready Box", Top(0, 320, 300, 260))).onClick.Add(overlay, open);
-    Button& button = AddButton(ready, "Open Box", kBoxAction, {.color = kSun, .key = "rewards.open", .icon = "key"});
-    Pulse(PopIn(button.Object()));
+    Button& button = AddButton(ready, "Open Box", kBoxAction, {.color = kSun, .key = "rewards.open", .icon = "unlock"});
+    Pulse(SlideIn(button.Object(), {0, -30}));
     button.onClick.Add(overlay, open);
     overlay.OpenBtn = ready;
 
     SceneObject& reward = Hidden(AddRect(body, "Reward"));
-    AddRays(reward, kBoxRays, kBoxLight);
-    AddConfetti(reward, {0, 100}, 0.2f);
+    AddIcon(reward, "Glow", kBoxRays, "effects/glow", kBoxLight);
+    AddTwinkles(reward, Top(0, 320, 440, 340));
+    AddConfetti(reward, Top(0, 380, 0, 0));
     overlay.AbilityText = AddHeadline(reward, "Ability", Top(0, 122, 460, 36), {.size = 24});
     overlay.OKButton = AddButton(reward, "Box Reward OK", kBoxAction, {.key = "OK", .icon = "check"});
     PopIn(overlay.OKButton->Object(), 0.4f);
@@ -102,14 +109,17 @@ void AddBoxStage(SceneObject& body, BoxOpenOverlay& overlay) {
 
 void AddBoxInfo(const MenuFrame& frame, SceneObject& header, BoxOpenOverlay& overlay) {
     overlay.InfoBtn = AddIconButton(header, "Box Info", Right(48, 0, 62, 56), "help");
-    const Dialog dialog = AddDialog(frame.modals, "Box Info Panel", {.size = {450, 540}, .titleKey = "rewards.boxes", .close = "Box Info Close"});
+    const Dialog dialog = AddDialog(frame.modals, "Box Info Panel",
+                                    {.size = {450, 540}, .titleKey = "rewards.boxes", .close = "Box Info Close"});
     AddLabel(dialog.card, "Help", Top(0, 112, 390, 120), {.key = "rewards.box_help", .size = 20, .wrap = true});
     SceneObject& list = AddColumn(dialog.card, "Kinds", Bottom(0, 190, 400, 330));
     for (int type = 0; type < AdBox::kTypeCount; ++type) {
         SceneObject& row = AddPanel(list, Format("Kind {0}", type), Sized(400, 74)).Object();
         AddIcon(row, "Icon", Left(44, 0, 62, 62), kBoxIcons[type]);
-        AddLabel(row, "Name", Left(164, 0, 150, 34), {.key = BoxOpenOverlay::kNames[type], .size = 24, .align = Align::Left});
-        AddLabel(row, "Time", Right(84, 0, 140, 30), {.text = CountdownText(AdBox::WaitingTime(type)), .size = 21, .color = kMuted, .icon = "hourglass"});
+        AddLabel(row, "Name", Left(164, 0, 150, 34),
+                 {.key = BoxOpenOverlay::kNames[type], .size = 24, .align = Align::Left});
+        AddLabel(row, "Time", Right(84, 0, 140, 30),
+                 {.text = CountdownText(AdBox::WaitingTime(type)), .size = 21, .color = kMuted, .icon = "hourglass"});
     }
     dialog.root.Add<BackButtonTarget>(dialog.close);
     overlay.ExitInfoBtn = dialog.close;
@@ -120,7 +130,8 @@ void AddBoxInfo(const MenuFrame& frame, SceneObject& header, BoxOpenOverlay& ove
 
 void AddRewardBoxes(const MenuFrame& frame) {
     AddBoxButton(frame);
-    const MenuPage page = AddOverlayPage(frame, "Box Page", MainUITransition::BOX, "rewards.boxes", Rgb(0x33268F), Rgb(0xA98BF7));
+    const MenuPage page =
+        AddOverlayPage(frame, "Box Page", MainUITransition::BOX, "rewards.boxes", Rgb(0x33268F), Rgb(0xA98BF7));
     auto& overlay = page.root.Add<BoxOpenOverlay>();
     SceneObject& body = page.body;
     AddBoxStage(body, overlay);

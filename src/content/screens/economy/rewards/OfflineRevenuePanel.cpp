@@ -1,4 +1,4 @@
-#include "content/screens/common/Confetti.h"
+#include "content/screens/economy/Celebration.h"
 #include "content/screens/economy/rewards/Rewards.h"
 #include "content/screens/menu/MenuFrame.h"
 #include "game/progression/offers/OfflineRevenue.h"
@@ -8,7 +8,8 @@
 using namespace widgets;
 
 void AddOfflineRevenue(const MenuFrame& frame) {
-    const Dialog dialog = AddDialog(frame.overlays, "Offline Revenue", {.size = {440, 590}, .titleKey = "rewards.welcome_back"});
+    const Dialog dialog =
+        AddDialog(frame.overlays, "Offline Revenue", {.size = {440, 590}, .titleKey = "rewards.welcome_back"});
     auto& revenue = dialog.root.Add<OfflineRevenue>();
     SceneObject& card = dialog.card;
     AddRays(card, Top(0, 214, 290, 290), kSun);
@@ -18,12 +19,13 @@ void AddOfflineRevenue(const MenuFrame& frame) {
     PopIn(revenue.CoinText->Object(), 0.3f);
     revenue.TimeText = AddLabel(card, "Time", Top(0, 374, 240, 28), {.size = 20, .color = kMuted, .icon = "hourglass"});
 
-    Button& twice = AddButton(card, "Offline Double", Bottom(0, 144, 320, 70), {.color = kSun, .key = "rewards.take_double", .icon = "video"});
+    Button& twice = AddButton(card, "Offline Double", Bottom(0, 144, 320, 70),
+                              {.color = kSun, .key = "rewards.take_double", .icon = "video"});
     Pulse(twice.Object(), 0.04f);
     twice.onClick.Add(revenue, [&revenue] { revenue.DoubleReceive(); });
     Button& take = AddButton(card, "Offline Receive", Bottom(0, 60, 320, 62), {.key = "rewards.take"});
     take.onClick.Add(revenue, [&revenue] { revenue.Receive(); });
-    AddConfetti(dialog.root, {0, 90}, 0.25f);
+    AddConfetti(dialog.root, Mid(0, 90, 0, 0));
     dialog.root.Add<BackButtonTarget>(take);
     frame.offers.offlineRevenue = Hidden(dialog.root);
 }

@@ -1,4 +1,4 @@
-#include "content/screens/common/Confetti.h"
+#include "content/screens/economy/Celebration.h"
 #include "content/screens/economy/rewards/Rewards.h"
 #include "content/screens/menu/MenuFrame.h"
 #include "game/progression/shop/RockerAnimationScript.h"
@@ -18,7 +18,8 @@ void AddTaskControls(SceneObject& card, OneTask& task) {
     Button& receive = AddButton(card, "Receive", Right(kFromRight, 27, 124, 44), {.key = "rewards.take"});
     receive.onClick.Add(task, [&task] { task.Receive(); });
     task.receiveBtn = Pulse(receive.Object(), 0.04f);
-    Button& twice = AddButton(card, "Double", Right(kFromRight, -25, 124, 44), {.color = kSun, .text = "×2", .icon = "video", .size = 22});
+    Button& twice = AddButton(card, "Double", Right(kFromRight, -25, 124, 44),
+                              {.color = kSun, .text = "×2", .icon = "video", .size = 22});
     twice.onClick.Add(task, [&task] { task.DoubleReceive(); });
     task.doubleReceiveBtn = twice.Object();
 
@@ -31,7 +32,8 @@ void AddTaskControls(SceneObject& card, OneTask& task) {
 
 void BuildTaskRow(SceneObject& row) {
     SetSpot(row, Sized(504, 116));
-    SceneObject& card = SlideIn(AddPanel(row, "Card", Whole(), {.color = kWhite, .radius = 22, .lip = 5}).Object(), {36, 0});
+    SceneObject& card =
+        SlideIn(AddPanel(row, "Card", Whole(), {.color = kWhite, .radius = 22, .lip = 5}).Object(), {36, 0});
     auto& task = row.Add<OneTask>();
 
     SceneObject& well = AddPanel(card, "Reward", Left(58, 0, 92, 92), {.color = Rgb(0xFFF3D1)}).Object();
@@ -39,7 +41,8 @@ void BuildTaskRow(SceneObject& row) {
     task.rewardImageList = {Picture("coin_pack_small"), Picture("slot_machine"), Picture("riders")};
     task.CoinNumberText = AddHeadline(well, "Amount", Bottom(0, 14, 90, 26), {.size = 18, .outline = 2.5f});
 
-    task.taskDescribeText = AddLabel(card, "Description", Left(236, 20, 236, 56), {.size = 20, .align = Align::Left, .wrap = true});
+    task.taskDescribeText =
+        AddLabel(card, "Description", Left(236, 20, 236, 56), {.size = 20, .align = Align::Left, .wrap = true});
     task.progressBar = AddBar(card, "Bar", Left(236, -28, 236, 26), {.color = kSun});
     task.taskSpeedText = AddLabel(task.progressBar->Object(), "Progress", Inset(8, 0, 8, 0), {.size = 16});
     AddTaskControls(card, task);
@@ -66,7 +69,8 @@ void AddTaskTabs(SceneObject& body, TaskSystemInterface& panel) {
     SceneObject& bar = AddPanel(body, "Tabs", Top(0, 42, 504, 64), {.color = kGlass, .radius = 24}).Object();
     const TaskTab novice = AddTaskTab(bar, "Novice Tab", -124, "rewards.novice", "flag", panel, &Panel::NoviceTask);
     const TaskTab daily = AddTaskTab(bar, "Daily Tab", -124, "rewards.daily", "calendar", panel, &Panel::DailyTask);
-    const TaskTab feats = AddTaskTab(bar, "Achievement Tab", 124, "rewards.achievements", "trophy", panel, &Panel::AchievementTask);
+    const TaskTab feats =
+        AddTaskTab(bar, "Achievement Tab", 124, "rewards.achievements", "trophy", panel, &Panel::AchievementTask);
     panel.noviceTaskSelection = novice.selection;
     panel.noviceTaskButton = novice.button;
     panel.dailyTaskSelection = daily.selection;
@@ -77,9 +81,10 @@ void AddTaskTabs(SceneObject& body, TaskSystemInterface& panel) {
 
 /// The rider leaps in from below.
 AnimatorController RiderEntrance(const std::string& state) {
-    const AnimationClip leap = AnimationClip{.length = 0.8f}
-                                   .UniformScale("", {{0, 0.1f}, {0.5f, 1, Easing::OutBack}})
-                                   .Offset("", {{0, {0, -160, 0}}, {0.35f, {0, 50, 0}, Easing::OutQuad}, {0.8f, kZero, Easing::OutBounce}});
+    const AnimationClip leap =
+        AnimationClip{.length = 0.8f}
+            .UniformScale("", {{0, 0.1f}, {0.5f, 1, Easing::OutBack}})
+            .Offset("", {{0, {0, -160, 0}}, {0.35f, {0, 50, 0}, Easing::OutQuad}, {0.8f, kZero, Easing::OutBounce}});
     return {.states = {{.name = RockerAnimationScript::kRestState}, {state, leap}}};
 }
 
@@ -94,7 +99,8 @@ void AddRiderUnlock(SceneObject& parent, TaskSystemInterface& panel) {
     panel.characterUnlockAnimation = stage.Add<RockerAnimationScript>();
     panel.characterUnlockAnimation->animationClip = "Entrance";
     stage.Add<Animator>(RiderEntrance(panel.characterUnlockAnimation->animationClip));
-    AddConfetti(root, {0, 80}, 0.3f);
+    AddTwinkles(root, Mid(0, 30, 400, 420));
+    AddConfetti(root, Mid(0, -60, 0, 0));
 
     PopIn(*AddRibbon(root, "Ribbon", Top(0, 150, 350, 72), "rewards.new_rider", kSun).Object().Parent(), 0.15f);
     panel.characterUnlockName = AddHeadline(root, "Name", Bottom(0, 236, 440, 70), {.size = 52});
@@ -114,7 +120,8 @@ void AddTaskPage(const MenuFrame& frame) {
     auto& panel = page.root.Add<TaskSystemInterface>();
     panel.SetEnabled(false);
     panel.OneTaskPrefab = {"Task", BuildTaskRow};
-    panel.Content = AddScrollList(page.body, "Task List", Inset(0, 82, 0, 0), {.spacing = 15, .padding = 12}).content->Object();
+    panel.Content =
+        AddScrollList(page.body, "Task List", Inset(0, 82, 0, 0), {.spacing = 15, .padding = 12}).content->Object();
     AddTaskTabs(page.body, panel);
     AddRiderUnlock(frame.modals, panel);
     frame.menu.taskSystem = page.root;
