@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kWaterLevel = -0.45f;
 constexpr float kHouseRow = 13;  // metres from the middle to the middles of the houses
-constexpr Color kQuay = Rgb(0xF2E2D8), kRosyStone = Rgb(0xE5CCC8);
+constexpr Color kQuay = Rgb(0xF0EAEC), kRosyStone = Rgb(0xDFD2DF);
 
 /// Pale diamonds on rosy stone, one to a lane.
 MeshBuilder DiamondPaving(float length) {
@@ -33,9 +33,10 @@ MeshBuilder DiamondPaving(float length) {
 void AddGround(MeshBuilder& mesh, float length) {
     mesh.Append(DiamondPaving(length));
     MeshBuilder edge =
-        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.16f}, {kOuterHalfWidth, 0.16f}, {kOuterHalfWidth, kWaterLevel}}, length, 2,
-              {kMarble, Rgb(0xE3957A)});
-    edge.Append(Row(StripedPole(kWhite, 1), length, 5), {{kOuterHalfWidth + 0.1f, kWaterLevel - 0.1f, 0}});
+        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.16f}, {kOuterHalfWidth, 0.16f}, {kOuterHalfWidth, kWaterLevel}}, length,
+              2, {kMarble, Rgb(0xF0DCCB)});
+    edge.Slot(1).Append(Band(kHalfWidth - 0.2f, kHalfWidth, 0.012f, length, 2, {kWhite})).Slot(0);
+    edge.Append(Row(StripedPole(kWhite, 1), length, 10), {{kOuterHalfWidth + 0.1f, kWaterLevel - 0.1f, 0}});
     mesh.Append(BothSides(edge));
 }
 
@@ -45,7 +46,8 @@ void AddHouses(MeshBuilder& mesh, RandomStream& random, float side, bool gap) {
     for (int i = 0; i < 4; ++i) {
         if (gap && i < 3) continue;
         const Vec3 foot{side * (kHouseRow + random.Range(0, 1.2f)), kWaterLevel, (i + 0.5f) * kHouseWidth};
-        mesh.Append(CanalHouse(random.Int(2, 4), firstColor + 3 * i), {foot, kZero, {side, random.Range(0.95f, 1.15f), 1}});
+        mesh.Append(CanalHouse(random.Int(2, 4), firstColor + 3 * i),
+                    {foot, kZero, {side, random.Range(0.95f, 1.15f), 1}});
     }
 }
 
@@ -62,7 +64,7 @@ void AddSight(MeshBuilder& mesh, Plot& plot, int variant, float side) {
         case 2: return onSquare(Basilica(), 13.4f, 5);
         case 3: case 8: plot.Span(Bunting(), 4, 8.6f, 0.2f);
                 return plot.Span(Bunting(), 16, 8.6f, 0.2f);
-        default: return plot.PlacePair(Footbridge(), {.x = 8.3f, .z = 17.5f, .radius = 1.5f, .shadow = false});
+        default: return plot.Place(Footbridge(), {.x = side * 8.3f, .z = 17.5f, .radius = 1.5f, .shadow = false});
     }
     // clang-format on
 }
@@ -73,14 +75,15 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                .color = kCanal,
                .otherColor = Rgb(0x5CC6C6)});
     mesh.Append(Wavelets(18, 6, 10.5f, kWaterLevel, Rgb(0xC9F0E4), random));
-    mesh.Append(BothSides(MeshBuilder().Append(QuayLamp(), {{kHalfWidth + 0.35f, 0.16f, 10}})));
     const float sightSide = variant % 2 ? -1 : 1;
+    mesh.Append(QuayLamp(), {{sightSide * (kHalfWidth + 0.35f), 0.16f, 10}});
     const bool square = variant == 0 || variant == 2 || variant == 5;
     AddSight(mesh, plot, variant, sightSide);
     AddHouses(mesh, random, sightSide, square);
     AddHouses(mesh, random, -sightSide, false);
-    plot.Place(Gondola(variant % 3 ? kCoral : Rgb(0x4F73E0)),
-               {.x = -sightSide * 7.8f, .z = random.Range(6, 10), .yaw = -sightSide * 24, .shadow = false});
+    plot.Place(
+        Gondola(variant % 3 ? kCoral : Rgb(0x4F73E0)),
+        {.x = -sightSide * 8, .z = random.Range(6, 10), .yaw = -sightSide * 30, .scale = 1.15f, .shadow = false});
 }
 
 void AddRooftops(SceneObject& holder) {
@@ -111,11 +114,12 @@ void AddDoves(SceneObject& holder) {
 void AddIsland(MeshBuilder& mesh) {
     mesh.Append(Island(kQuay, Rgb(0xE3957A), Rgb(0xD97F6B), Rgb(0x8A5A9E)));
     mesh.Append(Path({{-2.5f, -0.75f}, {-1.1f, -1.3f}, {0.6f, -1.55f}, {2.25f, -1.2f}}, 1.2f, kCanal, Rgb(0x5CC6C6)));
-    mesh.Append(BellTower(), OnIsland(0.75f, 0.9f, 0.165f, 15)).Append(Basilica(), OnIsland(-0.65f, 1.2f, 0.17f, -10));
+    mesh.Append(BellTower(), OnIsland(0.75f, 0.9f, 0.15f, 15)).Append(Basilica(), OnIsland(-0.65f, 1.2f, 0.17f, -10));
     mesh.Append(CanalHouse(3, 1), {{-1.95f, 0, 0.55f}, {0, -20, 0}, {-0.17f, 0.17f, 0.17f}})
         .Append(CanalHouse(3, 0), OnIsland(1.75f, 0.7f, 0.17f, 10))
         .Append(CanalHouse(2, 3), OnIsland(2.05f, -0.1f, 0.14f, 10));
-    mesh.Append(Footbridge(), OnIsland(-1.35f, -1.2f, 0.25f, -58)).Append(Gondola(kCoral), OnIsland(0.7f, -1.6f, 0.27f, 85));
+    mesh.Append(Footbridge(), OnIsland(-1.35f, -1.2f, 0.25f, -58))
+        .Append(Gondola(kCoral), OnIsland(0.7f, -1.6f, 0.27f, 85));
     for (Vec2 pole : {Vec2{-0.3f, -2.1f}, {1.75f, -1.85f}, {0.1f, -0.85f}}) {
         mesh.Append(StripedPole(kCoral), {{pole.x, 0, pole.y}, kZero, {0.33f, 0.24f, 0.33f}});
     }
@@ -125,10 +129,10 @@ void AddIsland(MeshBuilder& mesh) {
 
 ChapterLook ItalyLook() {
     return {
-        .moods = {{{Rgb(0xE8304F), Rgb(0x7A6FD0), Rgb(0xFF9F85), Rgb(0xFFCBA4)},
-                   {Rgb(0xFFC21F), Rgb(0x7D84D6), Rgb(0xFFB673), Rgb(0xFFD9A0)},
-                   {Rgb(0x25C47A), Rgb(0x568FCC), Rgb(0xFFBC8C), Rgb(0xFFDBB0)},
-                   {Rgb(0x5C3FD9), Rgb(0x6A5CC4), Rgb(0xF79C9E), Rgb(0xFFC7B0)}}},
+        .moods = {{{Rgb(0xE8304F), Rgb(0x9A62D6), Rgb(0xFF9F85), Rgb(0xFFCBA4)},
+                   {Rgb(0xFFC21F), Rgb(0xB070D0), Rgb(0xFFB673), Rgb(0xFFD9A0)},
+                   {Rgb(0x25C47A), Rgb(0x8873E0), Rgb(0xFFAF94), Rgb(0xFFDBB0)},
+                   {Rgb(0x5C3FD9), Rgb(0x7A55D0), Rgb(0xF79C9E), Rgb(0xFFC7B0)}}},
         .fever = Rgb(0x2FD3F0),
         .bend = {{38, 2}, {-8, 8}, {-42, 0}, {-5, -12}, {30, 6}},
         .horizonDrop = 26,

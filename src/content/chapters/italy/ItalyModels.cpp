@@ -17,7 +17,9 @@ constexpr std::array kPlasters{Rgb(0xF7B55E), Rgb(0xEE8672), Rgb(0xFBE0B0), Rgb(
 MeshBuilder HouseWindow(bool lit, Color shutters) {
     MeshBuilder window = Panel({1.4f, 1.15f}, shutters, {0, 0.6f, -0.03f});
     window.Append(Panel({1, 0.16f}, kMarble, {0, -0.05f, -0.06f}));
-    return window.Glow(lit ? 1 : 0).Append(ArchedPanel({0.7f, 1.45f}, lit ? kLamplight : kPane, {0, 0.03f, -0.07f})).Glow(0);
+    return window.Glow(lit ? 1 : 0)
+        .Append(ArchedPanel({0.7f, 1.45f}, lit ? kLamplight : kPane, {0, 0.03f, -0.07f}))
+        .Glow(0);
 }
 
 MeshBuilder Balcony() {
@@ -43,7 +45,8 @@ MeshBuilder Facade(int storeys, int seed) {
 }
 
 MeshBuilder Gondolier() {
-    MeshBuilder man = Banded({{0.27f, 0.85f}, {0.29f, 1.02f}, {0.3f, 1.19f}, {0.31f, 1.36f}, {0.24f, 1.55f}}, {kCoral, kSnow}, 5);
+    MeshBuilder man =
+        Banded({{0.27f, 0.85f}, {0.29f, 1.02f}, {0.3f, 1.19f}, {0.31f, 1.36f}, {0.24f, 1.55f}}, {kCoral, kSnow}, 5);
     man.Limb(kZero, {0, 0.85f, 0}, 0.2f, 0.27f, kInk, 4).Sphere(0.22f, Rgb(0xFFCBA4), {{0, 1.75f, 0}}, 5);
     man.Lathe({{0.42f, 1.88f}, {0.2f, 1.94f}, {0.19f, 2.1f}}, Rgb(0xFFDD80), {}, 6);
     return man.Limb({0.25f, 1.45f, 0}, {0.4f, 1.2f, -0.45f}, 0.09f, 0.08f, kSnow, 3)
@@ -74,8 +77,8 @@ MeshBuilder BellTower() {
         face.Append(ArchedPanel({0.6f, 1.6f}, kPane, {x, 12.3f, kFace - 0.15f}));
     }
     face.Glow(0.6f).Disc(0.72f, kMarble, {{0, 15.45f, kFace + 0.1f}, {-90, 0, 0}}).Glow(0);
-    face.Polygon({{-0.06f, -0.06f}, {-0.06f, 0.55f}, {0.06f, 0.55f}, {0.06f, 0.06f}, {0.4f, 0.06f}, {0.4f, -0.06f}}, kInk,
-                 {{0, 15.45f, kFace + 0.05f}});
+    face.Polygon({{-0.06f, -0.06f}, {-0.06f, 0.55f}, {0.06f, 0.55f}, {0.06f, 0.06f}, {0.4f, 0.06f}, {0.4f, -0.06f}},
+                 kInk, {{0, 15.45f, kFace + 0.05f}});
     MeshBuilder tower = FourWays(face).Append(Block({3, 12, 3}, kBrick)).Append(Block({3.4f, 1.2f, 3.4f}, kMarble));
     tower.Append(Block({3.3f, 2.5f, 3.3f}, kMarble, {0, 11.8f, 0})).Box({3.7f, 0.25f, 3.7f}, kMarble, {{0, 14.35f, 0}});
     tower.Append(Block({2.8f, 2, 2.8f}, kBrick, {0, 14.4f, 0}))
@@ -92,8 +95,11 @@ MeshBuilder Basilica() {
         .Disc(0.55f, kLamplight, {{0, 5.3f, -4.54f}, {-90, 0, 0}}, 8)
         .Glow(0);
     for (float x : {-2.1f, -1.35f, 1.35f, 2.1f}) front.Cylinder(0.24f, 6.4f, Rgb(0xF2BFA8), {{x, 0, -4.6f}}, 4);
-    MeshBuilder church = Block({8, 6, 8}, Rgb(0xF7DCC0)).Append(front).Append(BothSides(MeshBuilder().Append(front, {.rotation = {0, 90, 0}})));
-    church.Append(Dome(3.3f, kLead, kMarble, kPane, kSun), {{0, 6.6f, 0}}).Cylinder(3.6f, 0.7f, kMarble, {{0, 6, 0}}, 10);
+    MeshBuilder church = Block({8, 6, 8}, Rgb(0xF7DCC0))
+                             .Append(front)
+                             .Append(BothSides(MeshBuilder().Append(front, {.rotation = {0, 90, 0}})));
+    church.Append(Dome(3.3f, kLead, kMarble, kPane, kSun), {{0, 6.6f, 0}})
+        .Cylinder(3.6f, 0.7f, kMarble, {{0, 6, 0}}, 10);
     return church.Append(BothSides(MeshBuilder().Append(Dome(1, kLead, kMarble, kPane, kSun), {{3.2f, 6, -3.2f}})));
 }
 
@@ -102,7 +108,7 @@ MeshBuilder CoveredBridge() {
     MeshBuilder wing = Block({9.6f, 2.2f, 3}, kMarble, {4.8f, 0, 0});
     wing.Box({9.8f, 0.4f, 3.7f}, kTiles, {{4.8f, 2.4f, 0}}).Box({9.8f, 0.3f, 3.9f}, kMarble, {{4.8f, 0.1f, 0}});
     for (int i = 0; i < 6; ++i) wing.Append(ArchedPanel({1, 1.6f}, kPane, {0.9f + 1.5f * i, 0.35f, -1.54f}));
-    MeshBuilder bridge = Archway({22, kDeck, 3.2f}, {17.6f, 9.3f}, Rgb(0xF5D5B8), kMarble);
+    MeshBuilder bridge = Archway({22, kDeck, 3.2f}, {17.6f, 9.3f}, Rgb(0xE8917A), kMarble);
     bridge.Warp([](Vec3 point) {
         return point.y < kDeck ? point : point + kDown * (std::abs(point.x) * std::tan(kSlope * kDegToRad));
     });
@@ -116,9 +122,11 @@ MeshBuilder CoveredBridge() {
 
 MeshBuilder Footbridge() {
     MeshBuilder half;
-    half.Extrude({{0, 1.9f}, {1.2f, 1.6f}, {2.1f, 0.8f}, {2.4f, 0}, {3, 0}, {3, 1.5f}, {0.9f, 2.7f}, {0, 2.7f}}, 2, kBrick);
+    half.Extrude({{0, 1.9f}, {1.2f, 1.6f}, {2.1f, 0.8f}, {2.4f, 0}, {3, 0}, {3, 1.5f}, {0.9f, 2.7f}, {0, 2.7f}}, 2,
+                 kBrick);
     for (float z : {-1.0f, 1.0f}) {
-        half.Extrude({{0, 2.6f}, {0.9f, 2.6f}, {3, 1.4f}, {3, 1.9f}, {0.95f, 3.1f}, {0, 3.1f}}, 0.3f, kMarble, {{0, 0, z}});
+        half.Extrude({{0, 2.6f}, {0.9f, 2.6f}, {3, 1.4f}, {3, 1.9f}, {0.95f, 3.1f}, {0, 3.1f}}, 0.3f, kMarble,
+                     {{0, 0, z}});
     }
     return BothSides(half);
 }
@@ -130,17 +138,20 @@ MeshBuilder Gondola(Color seat) {
         .Limb({0, 0.9f, -3}, {0, 1.6f, -3.6f}, 0.2f, 0.1f, kLacquer, 4)
         .Extrude({{0, 0}, {0.5f, 0.1f}, {0.3f, 0.3f}, {0.6f, 0.6f}, {0.15f, 0.8f}, {-0.15f, 0.5f}}, 0.12f, kSun,
                  {{0, 1.45f, -3.5f}, {0, 90, 0}});
-    gondola.Append(Block({1, 0.25f, 1.2f}, seat, {0, 0.55f, -0.3f})).Append(Block({1, 0.8f, 0.25f}, seat, {0, 0.55f, 0.4f}));
+    gondola.Append(Block({1, 0.25f, 1.2f}, seat, {0, 0.55f, -0.3f}))
+        .Append(Block({1, 0.8f, 0.25f}, seat, {0, 0.55f, 0.4f}));
     return gondola.Append(Gondolier(), {{0, 0.8f, 1.8f}, kZero, Vec3(1.15f)});
 }
 
 MeshBuilder StripedPole(Color stripe, int slot) {
     constexpr int kStripes = 7;
     constexpr float kStripeHeight = 0.42f;
-    const MeshBuilder ring = MeshBuilder().Cylinder(0.17f, kStripeHeight, kWhite, {}, 4).DropFacing(kUp).DropFacing(kDown);
+    const MeshBuilder ring =
+        MeshBuilder().Cylinder(0.17f, kStripeHeight, kWhite, {}, 4).DropFacing(kUp).DropFacing(kDown);
     MeshBuilder coloured = ring, pole;
     coloured.Paint([&](Vec3, Vec3, Color) { return stripe; });
-    for (int i = 0; i < kStripes; ++i) pole.Slot(i % 2 ? 0 : slot).Append(i % 2 ? ring : coloured, {{0, i * kStripeHeight, 0}});
+    for (int i = 0; i < kStripes; ++i)
+        pole.Slot(i % 2 ? 0 : slot).Append(i % 2 ? ring : coloured, {{0, i * kStripeHeight, 0}});
     // Sheared, so that the stripes wind.
     pole.Warp([](Vec3 point) { return point + kUp * point.x; });
     return pole.Slot(0).Lathe({{0.2f, 2.8f}, {0.25f, 3.1f}, {0, 3.4f}}, kSun, {}, 4);
@@ -149,7 +160,7 @@ MeshBuilder StripedPole(Color stripe, int slot) {
 MeshBuilder QuayLamp() {
     constexpr Color kIron = Rgb(0x2F5560);
     MeshBuilder lantern;
-    lantern.Cone(0.36f, 0.3f, kIron, {{0, 0.5f, 0}}, 4).Glow(1).Lathe({{0.16f, 0}, {0.3f, 0.5f}}, Rgb(0xFFD9B8), {}, 4);
+    lantern.Cone(0.36f, 0.3f, kIron, {{0, 0.5f, 0}}, 4).Glow(1).Lathe({{0.16f, 0}, {0.3f, 0.5f}}, Rgb(0xFFD23F), {}, 4);
     MeshBuilder lamp;
     lamp.Lathe({{0.24f, 0}, {0.09f, 0.7f}, {0.06f, 3.6f}}, kIron, {}, 4).Box({1.3f, 0.08f, 0.08f}, kIron, {{0, 3, 0}});
     return lamp.Append(lantern, {{0, 3.6f, 0}}).Append(BothSides(MeshBuilder().Append(lantern, {{0.62f, 3.04f, 0}})));

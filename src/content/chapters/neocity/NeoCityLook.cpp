@@ -10,7 +10,7 @@ using namespace track;
 
 namespace {
 
-constexpr float kStreetLevel = -9;
+constexpr float kStreetLevel = -kPitDepth - 0.5f;
 constexpr float kRingRadius = 7.6f;
 constexpr Vec3 kRingCenter{0, 2.6f, 10};
 constexpr Color kGlass = Rgb(0x1C1B52), kGridLine = Rgb(0x3F7FE0);
@@ -38,7 +38,8 @@ void AddGround(MeshBuilder& mesh, float length) {
     MeshBuilder edge = Sweep({{kHalfWidth + 0.25f, 0.3f}, {kOuterHalfWidth, 0.3f}, {kOuterHalfWidth, -1}}, length, 2,
                              {kHull, Rgb(0x46409E)});
     edge.Glow(1).Append(Row(Block({0.1f, 0.7f, 0.1f}, kCyan, {kOuterHalfWidth - 0.1f, 0.3f, 0}), length, 4));
-    edge.Slot(1).Append(Sweep({{kHalfWidth, 0}, {kHalfWidth + 0.06f, 0.3f}, {kHalfWidth + 0.25f, 0.3f}}, length, 2, {kWhite}));
+    edge.Slot(1).Append(
+        Sweep({{kHalfWidth, 0}, {kHalfWidth + 0.06f, 0.3f}, {kHalfWidth + 0.25f, 0.3f}}, length, 2, {kWhite}));
     mesh.Append(BothSides(edge));
 }
 
@@ -62,8 +63,8 @@ void AddSight(Plot& plot, int variant) {
                 hoop(1, 17);
                 [[fallthrough]];
         case 4: case 7: return hoop(variant / 2, kRingCenter.z);
-        case 2: case 8: return plot.PlaceBeside(Aloft(SkyGarden()), {.x = 10, .radius = 4.2f, .shadow = false});
-        case 5: return plot.PlaceBeside(Aloft(RobotStatue()), {.x = 9, .radius = 3.2f, .yaw = 20, .shadow = false});
+        case 2: case 8: return plot.PlaceBeside(Aloft(Pad(4.2f, kCyan).Append(SkyGarden())), {.x = 10, .radius = 4.2f, .shadow = false});
+        case 5: return plot.PlaceBeside(Aloft(Pad(3, kMagenta).Append(RobotStatue())), {.x = 9, .radius = 3.2f, .yaw = 20, .shadow = false});
         default: return plot.PlaceBeside(Aloft(Billboard(variant / 3)), {.x = 7.4f, .radius = 1.6f, .yaw = 15, .shadow = false});
     }
     // clang-format on
@@ -76,8 +77,14 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                .otherColor = Rgb(0x331E75)});
     AddSight(plot, variant);
     const auto raise = [&](const MeshBuilder& tower, int count, float nearest, float farthest) {
-        plot.Scatter(tower, {.count = count, .nearest = nearest, .farthest = farthest, .radius = 3.3f, .smallest = 0.9f,
-                             .largest = 1.1f, .turn = 0, .shadows = false});
+        plot.Scatter(tower, {.count = count,
+                             .nearest = nearest,
+                             .farthest = farthest,
+                             .radius = 3.3f,
+                             .smallest = 0.9f,
+                             .largest = 1.1f,
+                             .turn = 0,
+                             .shadows = false});
     };
     raise(NeonTower(random.Range(13, 19), Neon(variant), random), 2, 11.5f, 14);
     raise(DrumTower(random.Range(14, 21), Neon(variant + 1)), 2, 12, 20);
@@ -92,14 +99,16 @@ void AddMotion(SceneObject& slice, int variant) {
 MeshBuilder Stars() {
     return HorizonRing(260, 350, [](RandomStream& random, int) {
         const float size = random.Range(0.7f, 1.5f);
-        return MeshBuilder().Glow(1).Append(Panel(Vec2(size), Rgb(0xDDE3FF)), {{0, random.Range(35, 150), 0}, {0, 0, 45}});
+        return MeshBuilder().Glow(1).Append(Panel(Vec2(size), Rgb(0xDDE3FF)),
+                                            {{0, random.Range(35, 150), 0}, {0, 0, 45}});
     });
 }
 
 void AddNight(SceneObject& holder) {
     MeshBuilder city = HorizonRing(64, kSkylineNear, [](RandomStream& random, int index) {
         const float height = random.Range(8, 16);
-        const MeshBuilder tower = index % 3 == 2 ? DrumTower(height, Neon(index)) : NeonTower(height, Neon(index), random);
+        const MeshBuilder tower =
+            index % 3 == 2 ? DrumTower(height, Neon(index)) : NeonTower(height, Neon(index), random);
         return MeshBuilder().Append(tower, {.scale = Vec3(1.7f)});
     });
     AddSkyline(holder, city.Append(Spire(), OnHorizon(-3, 200, 0, 2)), 0.3f, 16);
@@ -109,8 +118,8 @@ void AddNight(SceneObject& holder) {
 void AddTraffic(SceneObject& holder) {
     static const MeshPtr eastbound = HoverCar(kMagenta).Build();
     static const MeshPtr westbound = MeshBuilder().Append(HoverCar(kAmber), kMirrored).Build();
-    AddFlight(holder, eastbound, 1.3f, 9).size = {2.2f, 2.8f};
-    AddFlight(holder, westbound, 1.3f, -9).size = {2.2f, 2.8f};
+    AddFlight(holder, eastbound, 0.8f, 9).size = {1.7f, 2.1f};
+    AddFlight(holder, westbound, 0.7f, -9).size = {1.7f, 2.1f};
 
     ParticleSystem& streaks = AddDrift(holder, 34, kZero);
     streaks.look = ParticleSystem::Look::Streak;
@@ -125,16 +134,19 @@ void AddTraffic(SceneObject& holder) {
 
 void AddIsland(MeshBuilder& mesh) {
     RandomStream random(3);
-    mesh.Append(Island(Rgb(0x35308A), kCyan, Rgb(0x5A3FC0), Rgb(0x2A1F70)));
+    mesh.Append(Island(Rgb(0x4F48B8), kCyan, Rgb(0x8A4FD9), Rgb(0x2A1F70)));
     const std::vector<Vec2> road{{0.2f, -2.75f}, {0.1f, -1.6f}, {-0.1f, -0.6f}, {0, 0.5f}};
-    mesh.Glow(1).Append(Path(road, 1, kMagenta, kMagenta)).Append(Path(road, 0.85f, kGlass, kGridLine), {kUp * 0.01f}).Glow(0);
-    mesh.Append(Spire(), OnIsland(0, 1.1f, 0.145f)).Append(Ring(5, kCyan), {{0.05f, 0.4f, -1.2f}, kZero, Vec3(0.14f)});
+    mesh.Glow(1)
+        .Append(Path(road, 1, kMagenta, kMagenta))
+        .Append(Path(road, 0.85f, kGlass, kGridLine), {kUp * 0.01f})
+        .Glow(0);
+    mesh.Append(Spire(), OnIsland(0, 1.1f, 0.135f)).Append(Ring(5, kCyan), {{0.05f, 0.4f, -1.2f}, kZero, Vec3(0.14f)});
     mesh.Append(NeonTower(15, kMagenta, random), OnIsland(-1.2f, 1.2f, 0.16f, 20))
         .Append(NeonTower(9, kCyan, random), OnIsland(-1.95f, 0.1f, 0.16f, 20))
         .Append(NeonTower(13, kAmber, random), OnIsland(1.25f, 1.1f, 0.16f, -20))
         .Append(DrumTower(10, kMagenta), OnIsland(2.05f, 0.1f, 0.16f));
-    mesh.Append(RobotStatue(), {{-1.45f, 0.07f, -1.45f}, {0, -20, 0}, Vec3(0.13f)});
-    mesh.Append(SkyGarden(), {{1.55f, 0.08f, -1.35f}, kZero, Vec3(0.14f)});
+    mesh.Append(RobotStatue(), OnIsland(-1.45f, -1.5f, 0.15f, -20));
+    mesh.Append(SkyGarden(), OnIsland(1.55f, -1.35f, 0.16f));
     mesh.Append(HoverCar(kMagenta), {{1.2f, 1.7f, -0.6f}, {0, 15, 5}, Vec3(0.7f)});
 }
 
@@ -143,7 +155,7 @@ void AddIsland(MeshBuilder& mesh) {
 ChapterLook NeoCityLook() {
     return {
         .moods = {{{Rgb(0xFF3D8B), Rgb(0x0D0A38), Rgb(0x521A80), Rgb(0x8A2C96)},
-                   {Rgb(0xEEF53A), Rgb(0x0C0E3A), Rgb(0x45237F), Rgb(0x7D3A94)},
+                   {Rgb(0xBEEB24), Rgb(0x0C0E3A), Rgb(0x45237F), Rgb(0x7D3A94)},
                    {Rgb(0x22DDE8), Rgb(0x060F3A), Rgb(0x1D3590), Rgb(0x2F58B5)},
                    {Rgb(0x8C5CFF), Rgb(0x0B0835), Rgb(0x361C8F), Rgb(0x5A35BA)}}},
         .fever = Rgb(0xFF8A24),

@@ -9,7 +9,7 @@ inline constexpr Color kCyan = Rgb(0x3DE8FF);
 inline constexpr Color kMagenta = Rgb(0xFF4FD0);
 inline constexpr Color kAmber = Rgb(0xFFB84A);
 inline constexpr Color kUltraviolet = Rgb(0x9B6BFF);
-inline constexpr Color kHull = Rgb(0x2B2768);
+inline constexpr Color kHull = Rgb(0x332E7D);
 
 /// The neon colours in turn.
 Color Neon(int index);

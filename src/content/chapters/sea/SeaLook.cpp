@@ -34,7 +34,7 @@ MeshBuilder Flagstones(float length) {
             const auto inner = [&](int i) {
                 return Lerp(outer[i % 4], (outer[0] + outer[1] + outer[2] + outer[3]) / 4.0f, kJoint);
             };
-            paving.Quad(inner(0), inner(1), inner(2), inner(3), Lerp(Rgb(0xF3F1EE), Rgb(0xDDE7F2), random.Value()));
+            paving.Quad(inner(0), inner(1), inner(2), inner(3), Lerp(Rgb(0xFAF3E8), Rgb(0xF0E4DC), random.Value()));
             for (int i = 0; i < 4; ++i) paving.Quad(outer[i], outer[(i + 1) % 4], inner(i + 1), inner(i), kWhite);
         }
     }
@@ -124,6 +124,8 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                               .Append(FlowerPot(variant), {{5.1f, 2 + kSeaLevel, 0}})));
     AddSight(mesh, plot, variant);
     if (HasDolphins(variant)) plot.Reserve(std::abs(DolphinsAt(variant).x), DolphinsAt(variant).z, 4);
+    plot.Scatter(Hamlet(variant),
+                 {.count = 1, .nearest = 19, .farthest = 26, .radius = 4.8f, .turn = 30, .shadows = false});
     constexpr std::array kSails{kCoral, kSun, kDomeBlue};
     plot.Scatter(Sailboat(kSails[variant % kSails.size()]).Warp([](Vec3 point) { return Euler(0, 60, 5) * point; }),
                  {.count = 2, .nearest = 10, .farthest = 26, .radius = 2.6f, .turn = 20, .shadows = false});
@@ -148,8 +150,8 @@ void AddMotion(SceneObject& slice, int variant) {
 void AddIsles(SceneObject& holder) {
     MeshBuilder isles;
     // Bearing, distance and height.
-    for (Vec3 at : {Vec3{-13, 220, 27},
-                    {16, 270, 22},
+    for (Vec3 at : {Vec3{-14, 230, 23},
+                    {15, 280, 20},
                     {60, 230, 26},
                     {110, 250, 22},
                     {165, 220, 27},
@@ -157,7 +159,7 @@ void AddIsles(SceneObject& holder) {
                     {-75, 230, 26}}) {
         isles.Append(Headland(static_cast<int>(at.y)), OnHorizon(at.x, at.y, 0, at.z));
     }
-    AddSkyline(holder, isles, 0.12f, 9);
+    AddSkyline(holder, isles, 0.1f, 6);
     const auto cloud = [](RandomStream& random, int index) {
         return MeshBuilder().Append(Cloud(kWhite, index), {{0, random.Range(24, 62), 0}, kZero, {7, 8, 4}});
     };
@@ -184,7 +186,7 @@ void AddSpray(SceneObject& holder) {
 
 void AddIsland(MeshBuilder& mesh) {
     mesh.Append(Island(kLagoon, Rgb(0x8CEBEB), Rgb(0x2A9BE0), Rgb(0x2F55C4)));
-    mesh.Append(Village(0), {{-0.35f, 0, 0.75f}, kZero, {0.26f, 0.29f, 0.24f}});
+    mesh.Append(Village(0), {{-0.35f, 0, 0.75f}, kZero, {0.26f, 0.26f, 0.24f}});
     mesh.Append(OnIslet(Windmill().Append(MillSails(), {kMillHub}), 2.8f), OnIsland(1.85f, 0, 0.21f, 15));
     mesh.Append(Sailboat(kCoral), OnIsland(-1.6f, -1.45f, 0.19f, 70));
     mesh.Append(Dolphin(), {{0.3f, 0.45f, -1.85f}, {0, 0, -25}, Vec3(0.33f)})
@@ -204,7 +206,7 @@ ChapterLook SeaLook() {
         .bend = {{-15, -14}, {22, 8}, {32, -16}, {-12, 10}, {-34, -8}},
         .fogStart = 50,
         .horizonDrop = 16,
-        .light = {.shade = {0.64f, 0.73f, 0.95f}},
+        .light = {.toSun = {0.42f, 0.64f, -0.64f}, .shade = {0.68f, 0.72f, 0.95f}},
         .surface = kWhitewash,
         .trim = kDomeBlue,
         .pit = Rgb(0x1B9BCB),

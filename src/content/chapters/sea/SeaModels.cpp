@@ -30,7 +30,9 @@ MeshBuilder Limed(const MeshBuilder& part) {
 MeshBuilder Islet(float radius, float height, int seed) {
     MeshBuilder rock = Banded({{1.16f, -0.3f}, {1.08f, 0.5f}, {0.95f, 1}}, {Rgb(0xC48672), kCliff}, 8);
     rock.DropFacing(kDown).Roughen(0.07f, seed);
-    rock.Warp([&](Vec3 point) { return Vec3(point.x * radius, point.y > 0.8f ? height : point.y * height, point.z * radius); });
+    rock.Warp([&](Vec3 point) {
+        return Vec3(point.x * radius, point.y > 0.8f ? height : point.y * height, point.z * radius);
+    });
     rock.Paint([](Vec3, Vec3 normal, Color color) { return normal.y > 0.99f ? Rgb(0xF5E3C4) : color; });
     return rock.Glow(0.6f).Disc(radius * 1.15f + 0.7f, Rgb(0xB5F5F0), {{0, 0.08f, 0}}).Glow(0);
 }
@@ -71,7 +73,8 @@ MeshBuilder Village(int seed) {
 
 MeshBuilder Headland(int seed) {
     RandomStream random(seed);
-    MeshBuilder land = Banded({{2.2f, -0.3f}, {1.75f, 0.35f}, {1.4f, 0.7f}, {0.7f, 1}}, {Rgb(0xB98585), kCliff, Rgb(0xE8BE9B)}, 8);
+    MeshBuilder land = Banded({{2.2f, -0.3f}, {1.75f, 0.35f}, {1.4f, 0.7f}, {0.7f, 1}},
+                              {Rgb(0x6F9BE0), Rgb(0xD9A5B0), Rgb(0xF5C9A6)}, 8);
     land.DropFacing(kDown).Roughen(0.08f, seed).Warp([](Vec3 point) { return point * Vec3(1, 1, 0.5f); });
     for (int i = 0; i < 18; ++i) {
         const float x = (i % 9 - 4) * 0.27f + random.Range(-0.08f, 0.08f), tier = i / 9;
@@ -95,13 +98,15 @@ MeshBuilder MillSails() {
     MeshBuilder wheel;
     for (int i = 0; i < kSails; ++i) {
         MeshBuilder sail = Canvas(kUp * 0.7f, kTip, {1.45f, 2.7f, 0.1f}, i % 2 ? Rgb(0xFF8A70) : Rgb(0xFFF1D6));
-        wheel.Append(sail.Glow(0).Limb(kZero, kTip * 1.05f, 0.08f, 0.05f, kSpar, 3), {.rotation = {0, 0, 360.0f * i / kSails}});
+        wheel.Append(sail.Glow(0).Limb(kZero, kTip * 1.05f, 0.08f, 0.05f, kSpar, 3),
+                     {.rotation = {0, 0, 360.0f * i / kSails}});
     }
     return wheel;
 }
 
 MeshBuilder Lighthouse() {
-    MeshBuilder tower = Limed(Banded({{1.6f, 0}, {1.45f, 2}, {1.3f, 4}, {1.15f, 6}, {1, 8}, {1.6f, 8.5f}}, {kWhitewash, kCoral}, 8));
+    MeshBuilder tower =
+        Limed(Banded({{1.6f, 0}, {1.45f, 2}, {1.3f, 4}, {1.15f, 6}, {1, 8}, {1.6f, 8.5f}}, {kWhitewash, kCoral}, 8));
     tower.Cone(1.3f, 1.2f, kCoral, {{0, 9.8f, 0}}).Append(ArchedPanel({0.8f, 1.6f}, kDomeBlue, {0, 0, -1.61f}));
     return tower.Glow(1).Cylinder(0.85f, 1.3f, kLamplight, {{0, 8.5f, 0}}).Glow(0);
 }
@@ -113,8 +118,10 @@ MeshBuilder BellGate() {
     bay.Append(Archway({6.6f, 6, 3}, {3.6f, 4.6f}, kWhitewash, kWhitewash), {.scale = Vec3(0.4f)})
         .Append(Bell(), {{0, 1.7f, 0}, kZero, Vec3(1.15f)});
     for (float x : {-2.64f, 0.0f, 2.64f}) gate.Append(bay, {{x, kTop, 0}});
-    gate.Extrude({{-4.3f, 0}, {-4.3f, 0.25f}, {0, 1.3f}, {4.3f, 0.25f}, {4.3f, 0}}, 1.5f, kDomeBlue, {{0, kTop + 2.4f, 0}});
-    for (Vec3 bush : {Vec3{-6.3f, 10.5f, 1.4f}, {-6.9f, 8.8f, 1.1f}, {-6.7f, 7.2f, 0.75f}, {6.5f, 10.6f, 1.1f}, {6.6f, 1, 1.2f}}) {
+    gate.Extrude({{-4.3f, 0}, {-4.3f, 0.25f}, {0, 1.3f}, {4.3f, 0.25f}, {4.3f, 0}}, 1.5f, kDomeBlue,
+                 {{0, kTop + 2.4f, 0}});
+    for (Vec3 bush :
+         {Vec3{-6.3f, 10.5f, 1.4f}, {-6.9f, 8.8f, 1.1f}, {-6.7f, 7.2f, 0.75f}, {6.5f, 10.6f, 1.1f}, {6.6f, 1, 1.2f}}) {
         gate.Append(Blossoms(static_cast<int>(bush.y)), {{bush.x, bush.y, -0.7f}, kZero, Vec3(bush.z)});
     }
     return Limed(gate);
@@ -132,8 +139,9 @@ MeshBuilder Sailboat(Color sail) {
 MeshBuilder Dolphin() {
     constexpr Color kSkin = Rgb(0x5580C9);
     MeshBuilder dolphin;
-    dolphin.Lathe({{0.07f, -1.4f}, {0.22f, -0.8f}, {0.4f, -0.1f}, {0.43f, 0.5f}, {0.33f, 1}, {0.13f, 1.22f}, {0.07f, 1.6f}},
-                  kSkin, {.rotation = {0, 0, 90}}, 6);
+    dolphin.Lathe(
+        {{0.07f, -1.4f}, {0.22f, -0.8f}, {0.4f, -0.1f}, {0.43f, 0.5f}, {0.33f, 1}, {0.13f, 1.22f}, {0.07f, 1.6f}},
+        kSkin, {.rotation = {0, 0, 90}}, 6);
     dolphin.Paint([](Vec3, Vec3 normal, Color color) { return normal.y < -0.4f ? Rgb(0xE6F2FF) : color; });
     dolphin.Extrude({{-0.35f, 0.3f}, {0.4f, 0.9f}, {0.3f, 0.3f}}, 0.1f, kSkin);
     for (float side : {-1.0f, 1.0f}) {
@@ -154,7 +162,8 @@ MeshBuilder Parasol(Color stripe) {
     constexpr int kGores = 8;
     const auto rib = [](int i) { return AngleAxis(360.0f * i / kGores, kUp) * Vec3(0, 2.2f, 1.4f); };
     MeshBuilder parasol;
-    for (int i = 0; i < kGores; ++i) parasol.Append(Canvas(rib(i), rib(i + 1), kUp * 2.85f, i % 2 ? stripe : kWhitewash));
+    for (int i = 0; i < kGores; ++i)
+        parasol.Append(Canvas(rib(i), rib(i + 1), kUp * 2.85f, i % 2 ? stripe : kWhitewash));
     return parasol.Cylinder(0.05f, 2.8f, kSpar, {}, 3);
 }
 
