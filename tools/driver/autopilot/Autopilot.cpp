@@ -87,7 +87,7 @@ void Autopilot::Act() {
     if (!hero->IsIn<FlyState>()) flightStart = Time::Now();
     if (hero->IsIn<JumpState>()) return TimeLanding(*hero);
     const bool feverReady = hero->feverComponent->IsGaugeFull() && !FeverComponent::IsFeverOn();
-    if (style.usesFever && feverReady && hero->IsIn<FreeRunState>() && !map.Deadly()) {
+    if (style.usesFever && feverReady && hero->IsIn<FreeRunState>() && !map.Dangerous()) {
         if (const SceneObject* button = FeverButton()) return Tap(button->name);
     }
     if (hero->IsIn<FreeRunState, FlyState>()) Steer(*hero);

@@ -62,7 +62,7 @@ void TrackMap::Survey(const SnowBoardPlayer& hero) {
     heroSpeed = std::max(hero.Velocity().z, 1.0f);
     flying = hero.CurrentState()->IsFlyingState();
     start = static_cast<int>(std::floor(heroPosition.z));
-    deadly = false;
+    dangerous = false;
     cells.assign(kRows, {});
     if (!flying) SurveyGround();
 
@@ -86,13 +86,13 @@ void TrackMap::SurveyGround() {
         for (int column = 0; isNew && column < kColumns; ++column) {
             const Vec3 above{X(column), heroPosition.y + 3, start + row + 0.25f};
             const RayHit hit = Physics::Raycast(above, kDown, 12, Layers::Mask(LayerNames::kGround));
-            ground[column] = hit ? hit.point.y : kNoGround;
+            ground[column] = hit && !hit.collider->Body() ? hit.point.y : kNoGround;  // a body may give way
         }
         for (int column = 0; column < kColumns; ++column) {
             cells[row][column].height = ground[column];
             if (ground[column] != kNoGround) continue;
             Penalise({{X(column), 0, start + row}, Vec3(0.05f, 0, -kClearance)}, kDeathCost / 6);
-            deadly = true;
+            dangerous = true;
         }
     }
 }
@@ -125,9 +125,10 @@ void TrackMap::Note(const Collider& collider, Bounds bounds) {
         NoteBlock(bounds, single->colorSet.id);
     } else if (object.tag == Tags::kDeadObstacle) {
         Penalise(bounds, kDeathCost);
-        deadly = true;
+        dangerous = true;
     } else if (object.tag == Tags::kNeonObstacles) {
         Penalise(bounds, reckless ? -kBlockWorth : kHitCost);
+        dangerous = true;
     } else if (IsOn(object, LayerNames::kPenguin)) {
         Reward({{bounds.center.x, 0, std::min(bounds.center.z, heroPosition.z + 4)}}, 0.3f, kPenguinWorth);
     } else if (IsOn(object, LayerNames::kLineRun)) {

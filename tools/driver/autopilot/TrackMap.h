@@ -34,8 +34,8 @@ public:
     const Cell& At(int row, int column) const { return cells[row][column]; }
     /// The z of the first row.
     float Start() const { return static_cast<float>(start); }
-    /// Whether anything in sight could kill him outright.
-    bool Deadly() const { return deadly; }
+    /// Whether anything in sight would harm him even in fever.
+    bool Dangerous() const { return dangerous; }
     static float X(int column) { return (column - kColumns / 2) * kColumnWidth; }
     static int Column(float x);
 
@@ -58,13 +58,13 @@ private:
     void Penalise(const Bounds& bounds, float cost, int sparedSlot = -1);
 
     bool reckless;
-    bool deadly = false;
+    bool dangerous = false;
     bool flying = false;
     int start = 0;
     Vec3 heroPosition = kZero;
     float heroSpeed = 1;
     float surveyTime = 0;
     std::vector<std::array<Cell, kColumns>> cells;
-    std::map<int, Heights> heights;               // by z; the ground does not change
+    std::map<int, Heights> heights;               // by z; only ground that cannot move
     std::map<const Collider*, Vec3> lastCentres;  // never followed: only compared
 };
