@@ -45,7 +45,7 @@ TEST_F(RewardsTest, ATabListsOneTaskOfEachStatisticWithTheTakeableFirstAndTheTak
 
 TEST_F(RewardsTest, TimeInTheBackgroundAddsUpToEightHours) {
     LaunchMenu();
-    for (const auto [hoursAway, hoursUnpaid] : {std::pair{3, 3}, {2, 5}, {4, 8}}) {
+    for (const auto& [hoursAway, hoursUnpaid] : {std::pair{3, 3}, {2, 5}, {4, 8}}) {
         {
             const Application::Suspension background;
             WallClock::Set(WallClock::Now() + hoursAway * 3'600'000);
