@@ -14,7 +14,7 @@ constexpr Color kSand = Rgb(0xFCE8BE), kDesert = Rgb(0xF8D595);
 
 /// Wind ripples, which straighten towards both ends so that any piece of ground fits any other.
 MeshBuilder RippledSand(float length) {
-    constexpr int kColumns = 10;
+    constexpr int kColumns = 8;
     constexpr float kWidth = 2 * kHalfWidth / kColumns;
     MeshBuilder sand;
     for (int column = 0; column < kColumns; ++column) {
@@ -33,8 +33,8 @@ void AddGround(MeshBuilder& mesh, float length) {
     MeshBuilder kerb = Sweep({{kHalfWidth, 0}, {kHalfWidth, kTop}}, length, 2, {kSandstone, Rgb(0xEBB872)});
     kerb.Append(
         Sweep({{kHalfWidth + 0.3f, kTop}, {kOuterHalfWidth, kTop}, {kOuterHalfWidth, 0}}, length, 2, {kSandstone}));
-    for (int i = 0; i < length; ++i) {
-        kerb.Append(Glyph(i, Rgb(0xA85F3C)), {{kHalfWidth - 0.02f, kTop / 2, i + 0.5f}, {0, 90, 0}, {0.85f, 0.46f, 1}});
+    for (int i = 0; i * 2 < length; ++i) {
+        kerb.Append(Glyph(i, Rgb(0xA85F3C)), {{kHalfWidth - 0.02f, kTop / 2, i * 2 + 1}, {0, 90, 0}, {1.5f, 0.46f, 1}});
     }
     kerb.Slot(1).Glow(0.3f).Append(
         Sweep({{kHalfWidth, kTop}, {kHalfWidth + 0.08f, kTop + 0.1f}, {kHalfWidth + 0.3f, kTop}}, length, 2, {kWhite}));
@@ -77,7 +77,7 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                .shadow = Rgb(0xDDAA8C)});
     AddSight(plot, variant);
     plot.Scatter(Palm(), {.count = 3, .nearest = 7.6f, .farthest = 12, .radius = 1.2f, .smallest = 0.8f});
-    plot.Scatter(Palm(), {.count = 3, .nearest = 13, .farthest = 26, .radius = 1.2f, .smallest = 1, .largest = 1.4f});
+    plot.Scatter(Palm(), {.count = 2, .nearest = 13, .farthest = 26, .radius = 1.2f, .smallest = 1, .largest = 1.4f});
     plot.Scatter(Jars(),
                  {.count = 1, .nearest = 6.4f, .farthest = 7.5f, .radius = 0.9f, .smallest = 1.1f, .largest = 1.4f});
     plot.Scatter(Boulder(kOchre, kSandstone, variant),
@@ -127,7 +127,7 @@ void AddIsland(MeshBuilder& mesh) {
 
 ChapterLook EgyptLook() {
     return {
-        .moods = {{{Rgb(0xF0453C), Rgb(0x3FA9F0), Rgb(0xFFCB8F), Rgb(0xFFE0B0)},
+        .moods = {{{Rgb(0xF0453C), Rgb(0x6A8CFA), Rgb(0xFFCBA0), Rgb(0xFFE0B0)},
                    {Rgb(0x9BE02A), Rgb(0x35BDE8), Rgb(0xFBE28E), Rgb(0xFFEBB4)},
                    {Rgb(0x14B8CF), Rgb(0x22B4F0), Rgb(0xFFE0A0), Rgb(0xFFEAC2)},
                    {Rgb(0x4545D6), Rgb(0x4A82E0), Rgb(0xFFD3A3), Rgb(0xFFE2BE)}}},

@@ -87,9 +87,9 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
 }
 
 void AddRooftops(SceneObject& holder) {
-    MeshBuilder town = HorizonRing(96, kSkylineNear, [](RandomStream& random, int index) {
+    MeshBuilder town = HorizonRing(72, kSkylineNear, [](RandomStream& random, int index) {
         if (index % 12 == 6) return MeshBuilder().Append(Basilica(), {.scale = Vec3(1.7f)});
-        return HouseShell({random.Range(9, 13), random.Range(8, 13), 8}, index);
+        return HouseShell({random.Range(11, 15), random.Range(8, 13), 8}, index);
     });
     town.Append(Basilica(), OnHorizon(-5, 200, 3, 2.5f)).Append(BellTower(), OnHorizon(3.5f, 200, 0, 2.1f));
     AddSkyline(holder, town, 0.22f, 13);
@@ -97,7 +97,7 @@ void AddRooftops(SceneObject& holder) {
     const auto cloud = [](RandomStream& random, int index) {
         return MeshBuilder().Append(Cloud(Rgb(0xFFD0B8), index), {{0, random.Range(42, 70), 0}, kZero, {6, 2, 2}});
     };
-    AddSkyline(holder, HorizonRing(20, 270, cloud), 0.1f, 0);
+    AddSkyline(holder, HorizonRing(12, 270, cloud), 0.1f, 0);
 }
 
 void AddDoves(SceneObject& holder) {

@@ -16,7 +16,6 @@ constexpr std::array kPlasters{Rgb(0xF7B55E), Rgb(0xEE8672), Rgb(0xFBE0B0), Rgb(
 
 MeshBuilder HouseWindow(bool lit, Color shutters) {
     MeshBuilder window = Panel({1.4f, 1.15f}, shutters, {0, 0.6f, -0.03f});
-    window.Append(Panel({1, 0.16f}, kMarble, {0, -0.05f, -0.06f}));
     return window.Glow(lit ? 1 : 0)
         .Append(ArchedPanel({0.7f, 1.45f}, lit ? kLamplight : kPane, {0, 0.03f, -0.07f}))
         .Glow(0);
@@ -57,14 +56,16 @@ MeshBuilder Gondolier() {
 
 MeshBuilder HouseShell(Vec3 size, int colorIndex) {
     MeshBuilder shell = Block(size, kPlasters[colorIndex % kPlasters.size()]).DropFacing(kUp);
-    return shell.Append(Banded({{0.71f, -0.22f}, {0.82f, 0}, {0, 1.05f}}, {kMarble, kTiles}, 4),
+    return shell.Append(Banded({{0.71f, -0.22f}, {0.82f, 0}, {0, 1.05f}}, {kMarble, kTiles}, 4).DropFacing(kDown, 5),
                         {{0, size.y, 0}, kZero, {size.x, size.x * 0.3f, size.z}});
 }
 
 MeshBuilder CanalHouse(int storeys, int colorIndex) {
     const float height = storeys * kStorey + 0.6f, half = kHouseWidth / 2;
     MeshBuilder house = HouseShell({kHouseWidth, height, kHouseWidth}, colorIndex);
-    house.Append(Facade(storeys, colorIndex * 2), {{0, 0, -half}});
+    // The neighbour hides most of the front.
+    const auto besideCanal = [](Vec3 center, Vec3) { return center.x <= 0 || center.y > kStorey; };
+    house.Append(Facade(storeys, colorIndex * 2).Filter(besideCanal), {{0, 0, -half}});
     house.Append(Facade(storeys, colorIndex), {{-half, 0, 0}, {0, 90, 0}});
     return house.Lathe({{0.25f, 0}, {0.25f, 1.3f}, {0.55f, 2}}, kBrick, {{-1.6f, height, -1.2f}}, 4);
 }

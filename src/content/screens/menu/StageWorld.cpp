@@ -13,7 +13,7 @@ constexpr float kRise = 3;  // metres; the stage in focus floats at y = 0
 /// The menu's air for each chapter, in display order: the top of the sky and its foot.
 constexpr std::pair<Color, Color> kSkies[Chapter::kCount] = {
     {Rgb(0x3F8CFA), Rgb(0xCFE2F8)}, {Rgb(0x4A3FB0), Rgb(0xF7B7C8)}, {Rgb(0x23A596), Rgb(0xD9F3DA)},
-    {Rgb(0xEC6F9F), Rgb(0xFFE6DC)}, {Rgb(0x2F9BE6), Rgb(0xFFE5AC)}, {Rgb(0xE8705F), Rgb(0xFFE2B8)},
+    {Rgb(0xEC6F9F), Rgb(0xFFE6DC)}, {Rgb(0x17B2E8), Rgb(0xFFE5AC)}, {Rgb(0xE8705F), Rgb(0xFFE2B8)},
     {Rgb(0x149FDB), Rgb(0xC5F5F0)}, {Rgb(0x15123F), Rgb(0x6A48B8)}};
 
 UIStageAsset::UIStage StageOf(const std::shared_ptr<Chapter>& chapter) {
