@@ -25,6 +25,7 @@ uniform vec4 material[10];
 #define OPAQUE material[8].z
 #define COVERS material[8].w
 #define PICTURE_SCALE material[9].xy
+#define PICTURE_OFFSET material[9].zw
 
 out vec4 color;
 out vec2 uv;
@@ -33,7 +34,7 @@ void main() {
     vec4 local = vec4(position, 1.0);
     vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
     gl_Position = Project(world, BENDS);
-    uv = position.xz * PICTURE_SCALE + 0.5;
+    uv = position.xz * PICTURE_SCALE + 0.5 + PICTURE_OFFSET;
 
     vec3 normal = normalAndGlow.xyz;
     normal = normalize(vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal)));

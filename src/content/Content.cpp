@@ -15,6 +15,7 @@
 #include "content/widgets/WidgetSetup.h"
 #include "content/workshop/EngineShowroom.h"
 #include "content/workshop/RiderShowrooms.h"
+#include "content/workshop/Workshop.h"
 #include "engine/scene/Scene.h"
 
 void RegisterContent() {
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterStartScenes();
     RegisterRiderShowrooms();
     RegisterEngineShowroom();
+    RegisterWorkshop();
 }
 
 void AddLaunchObjects(Scene& scene) {

@@ -25,6 +25,7 @@ void AddRun(Json& state) {
     const auto* game = Carrowen::Pathwright::GameManager::Existing();
     state["status"] = game ? Json(kStatusNames.at(static_cast<size_t>(game->Status))) : Json();
     state["lives"] = game ? Json(game->CurrentLives) : Json();
+    state["points"] = game ? Json(game->Points) : Json();
 }
 
 void AddHero(Json& state) {
@@ -35,15 +36,22 @@ void AddHero(Json& state) {
     if (!hero) return;
     const Vec3 position = hero->Object().Position();
     state["hero"] = {{"position", {position.x, position.y, position.z}},
- {"state", hero->CurrentState()->Name()},
- {"health", hero->healthComponent->GetCurrentHealth()},
- {"combo", hero->colorComponent->ComboValue},
- {"speed", hero->Velocity().z},
- {"color", hero->colorComponent->myColorSet.id},
- {"fever", kFeverNames.at(static_cast<size_t>(FeverComponent::CurrentFeverStatus()))},
- {"gauge", hero->feverComponent->currentFeverGaugeAmount},
- {"tricks", hero->FlipTrickCount},
- {"dead", hero->isDead}};
+                     {"state", hero->CurrentState()->Name()},
+                     {"health", hero->healthComponent->GetCurrentHealth()},
+                     {"combo", hero->colorComponent->ComboValue},
+                     {"speed", hero->Velocity().z},
+                     {"color", hero->colorComponent->myColorSet.id},
+                     {"fever", kFeverNames.at(static_cast<size_t>(FeverComponent::CurrentFeverStatus()))},
+                     {"gauge", hero->feverComponent->currentFeverGaugeAmount},
+                     {"tricks", hero->FlipTrickCount},
+                     {"dead", hero->isDead}};
+}
+
+/// The character of a workshop scene.
+void AddPlayer(Json& state) {
+    const SceneObject* player = Scene::Active().Find("Player");
+    state["player"] =
+        player ? Json{{"x", player->Position().x}, {"y", player->Position().y}, {"z", player->Position().z}} : Json();
 }
 
 void AddBalances(Json& state) {
@@ -68,6 +76,7 @@ Json GameState() {
     state["timeScale"] = Time::Scale();
     AddHero(state);
     AddBalances(state);
+    AddPlayer(state);
     AddInterface(state);
     state["objects"] = Scene::Active().ObjectCount();
     state["routines"] = Routines::Count();

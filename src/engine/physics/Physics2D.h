@@ -57,6 +57,7 @@ public:
 class DistanceJoint2D : public Component {
 public:
     Vec2 anchor{0, 0};
+    Vec2 bodyAnchor{0, 0};  // where it holds the body, in the object's space
     float distance = 1;
     bool maxDistanceOnly = false;  // a rope rather than a rod
 };

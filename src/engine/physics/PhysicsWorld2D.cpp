@@ -119,7 +119,8 @@ void PhysicsWorld2D::SyncJoint(Member& member) {
     if (member.joint) world.DestroyJoint(std::exchange(member.joint, nullptr));
     if (!joint) return;
     b2DistanceJointDef definition;
-    definition.Initialize(ground, member.body, ToBox2D(joint->anchor), member.body->GetPosition());
+    definition.Initialize(ground, member.body, ToBox2D(joint->anchor),
+                          member.body->GetWorldPoint(ToBox2D(joint->bodyAnchor)));
     definition.length = definition.maxLength = joint->distance;
     definition.minLength = joint->maxDistanceOnly ? 0 : joint->distance;
     member.joint = world.CreateJoint(&definition);

@@ -33,6 +33,7 @@ enum class Blending { Opaque, Alpha, Additive };
 ///   ground: whole at the height "_FogYStartPos", and gone that many metres above.
 /// - The texture "_Picture" is laid on the mesh from above, centred, "_PictureWidth" metres along x and
 ///   "_PictureLength" along z with its top ahead. It multiplies the fog too, so it is for what stays near.
+///   "_PictureOffset" scrolls it along x, by shares of its width, and makes it repeat.
 /// - A sky runs from "_TopColor" down to "_BottomColor" at "_Horizon" (a share of the screen's height, 0.5 if unset).
 ///   One with a "_FogColor" melts into that at the world's own horizon instead.
 class Material {

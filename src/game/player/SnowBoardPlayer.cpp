@@ -209,6 +209,10 @@ void SnowBoardPlayer::StartCenterFly() {
     states->ChangeToCenterFly(*this);
 }
 
+void SnowBoardPlayer::StartSwipeJump(Vec3 jumpVelocity) {
+    states->ChangeToSwipeJump(*this, jumpVelocity);
+}
+
 void SnowBoardPlayer::StartRocket() {
     if (isDead) return;
     feverComponent->StartFlyFever(rocketDuration);

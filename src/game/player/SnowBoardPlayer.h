@@ -120,7 +120,9 @@ public:
     void SetVelocity(Vec3 velocity);
     SceneObject& BodyPivot() const;
     /// The whole part of the rider's ability.
-    int RiderAbility(CharacterData::AbilityType type) const { return static_cast<int>(characterData->GetAbility(type)); }
+    int RiderAbility(CharacterData::AbilityType type) const {
+        return static_cast<int>(characterData->GetAbility(type));
+    }
     /// 0 unless it is the ability of his board.
     float BoardAbility(BoardData::BoardAbilityType type) const;
 
@@ -142,6 +144,8 @@ public:
     void StartFly(float durationTime, bool isFirstFly, bool isLastFly);
     void StartFly(bool isFirstFly, bool isLastFly) { StartFly(flyDuration, isFirstFly, isLastFly); }
     void StartCenterFly();
+    /// From the ground: a jump through a series of swipe prompts.
+    void StartSwipeJump(Vec3 jumpVelocity);
     void StartRocket();
     void JumpByAreaEffector(Vec3 jumpVelocity, bool fixXVelocity, bool isAcrobatic, JumpRotateType jumpRotateType);
     void OnLineRunEnter(SceneObject& line);

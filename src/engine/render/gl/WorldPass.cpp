@@ -24,7 +24,7 @@ std::array<Vec4, 10> MaterialValues(const Material& material, const Viewpoint& v
     static const PropertyId right("_RightColor"), top("_TopColor"), front("_FrontColor"), rim("_RimColor"),
         rimPower("_RimPower"), ambient("_AmbientColor"), ambientPower("_AmbientPower"), fog("_FogColor"),
         ratio("_Ratio"), fogStart("_FogYStartPos"), fogHeight("_FogYOffset"), pictureWidth("_PictureWidth"),
-        pictureLength("_PictureLength");
+        pictureLength("_PictureLength"), pictureOffset("_PictureOffset");
     const Color tint = material.Tint();
     const float height = material.GetFloat(fogHeight);
     const Vec2 groundFog = height > 0 ? Vec2(-1, height + material.GetFloat(fogStart)) / height : Vec2(0);
@@ -38,7 +38,8 @@ std::array<Vec4, 10> MaterialValues(const Material& material, const Viewpoint& v
             Vec4(material.GetFloat(ratio), groundFog, 0),
             Vec4(material.bends, material.shading != Shading::Lit, material.blending == Blending::Opaque,
                  material.blending != Blending::Additive),
-            Vec4(1 / material.GetFloat(pictureWidth, 1), -1 / material.GetFloat(pictureLength, 1), 0, 0)};
+            Vec4(1 / material.GetFloat(pictureWidth, 1), -1 / material.GetFloat(pictureLength, 1),
+                 material.GetFloat(pictureOffset), 0)};
 }
 
 }  // namespace
@@ -98,9 +99,10 @@ void WorldPass::Upload(const DrawQueue& queue) {
 void WorldPass::DrawMeshes(const DrawQueue::Batch& batch, const Viewpoint& view) {
     if (batch.material != materialInUse) {
         materialInUse = batch.material;
-        static const PropertyId pictureId("_Picture");
+        static const PropertyId pictureId("_Picture"), offsetId("_PictureOffset");
         const auto picture = batch.material->GetTexture(pictureId);
         if (picture) GpuTexture::Of(*picture)->Bind();
+        if (picture && batch.material->Has(offsetId)) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         (picture ? picturedMeshShader : meshShader).Use(MaterialValues(*batch.material, view));
         Switch(GL_CULL_FACE, !batch.material->doubleSided);
     }

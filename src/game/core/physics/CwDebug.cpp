@@ -7,9 +7,7 @@
 #include "engine/scene/Scene.h"
 
 namespace Carrowen::Tools {
-namespace {
-
-void DrawRay(Vec3 origin, Vec3 extent, Color color) {
+void CwDebug::DrawRay(Vec3 origin, Vec3 extent, Color color) {
     constexpr float kRadius = 0.015f;  // metres
     constexpr float kLife = 0.03f;     // seconds: long enough to be drawn once
     if (!Application::Current().dev || Normalized(extent) == kZero) return;
@@ -17,8 +15,6 @@ void DrawRay(Vec3 origin, Vec3 extent, Color color) {
     ray.Add<MeshRenderer>(MeshBuilder().Glow(1).Limb(kZero, extent, kRadius, kRadius, color, 3).Build());
     ray.Destroy(kLife);
 }
-
-}  // namespace
 
 RayHit CwDebug::Raycast3D(Vec3 rayOriginPoint, Vec3 rayDirection, float rayDistance, LayerMask mask, Color color,
                           bool drawGizmo) {

@@ -18,6 +18,7 @@ public:
                               bool drawGizmo = false);
     static RayHit2D RayCast(Vec2 rayOriginPoint, Vec2 rayDirection, float rayDistance, LayerMask mask,
                             Color color = kWhite, bool drawGizmo = false);
+    static void DrawRay(Vec3 origin, Vec3 extent, Color color);
     static void DebugLogTime(std::string_view message);
 };
 

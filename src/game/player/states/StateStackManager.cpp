@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "game/player/SnowBoardPlayer.h"
+#include "game/player/states/AcrobaticJump.h"
 #include "game/player/states/FinishState.h"
 #include "game/player/states/FlyCenterState.h"
 #include "game/player/states/FlyState.h"
@@ -51,6 +52,15 @@ void StateStackManager::ChangeToJumpByEffector(SnowBoardPlayer& player, const Ju
     HoldOffLanding();  // or one who comes down on the pad would land at once, and lose the launch
     player.SetVelocity(launch.jumpVelocity);
     JumpState::jumpRotateType = launch.jumpRotateType;
+}
+
+void StateStackManager::ChangeToSwipeJump(SnowBoardPlayer& player, Vec3 jumpVelocity) {
+    if (player.isDead || !TopIs<FreeRunState>()) return;
+    HoldOffLanding();
+    player.SetVelocity(jumpVelocity);
+    stateStack.Push(std::make_shared<AcrobaticJump>(player, true));
+    player.OnJumpAnimation();
+    SwipePadHandler::Instance().StartSwipeHandling();
 }
 
 void StateStackManager::LineRunToJump(SnowBoardPlayer& player) {

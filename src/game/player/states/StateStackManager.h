@@ -29,6 +29,7 @@ public:
     void ChangeToJump(SnowBoardPlayer& player, const JumpState::Launch& launch, bool isAcrobatic = false);
     /// The same, but a hero who is in the air already is launched again.
     void ChangeToJumpByEffector(SnowBoardPlayer& player, const JumpState::Launch& launch, bool isAcrobatic);
+    void ChangeToSwipeJump(SnowBoardPlayer& player, Vec3 jumpVelocity);
     void LineRunToJump(SnowBoardPlayer& player);
     /// Lands a jump or a rocket that has been under way for long enough to have left the ground.
     void ChangeToRun(SnowBoardPlayer& player);

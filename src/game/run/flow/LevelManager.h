@@ -44,6 +44,7 @@ public:
     float DistanceBetweenCharacters = 1;  // metres along x
     float PointsPerSecond = 20;
     Bounds RecycleBounds;
+    Bounds DeathBounds;  // about its own position; characters that slide freely keep inside it
     float InitialSpeed = 10;
     float MaximumSpeed = 50;
     float SpeedAcceleration = 1;  // a second

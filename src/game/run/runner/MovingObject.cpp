@@ -1,13 +1,12 @@
 #include "game/run/runner/MovingObject.h"
 
 #include "engine/base/Time.h"
-#include "game/run/flow/LevelManager.h"
+#include "game/run/runner/TrackSpeed.h"
 
 namespace Carrowen::Pathwright {
 
 void MovingObject::Move() {
-    const float trackSpeed = LevelManager::IsExist() ? LevelManager::Instance().Speed : 1;
-    Object().SetPosition(Object().Position() + Direction * (Speed / 10 * trackSpeed * Time::Delta()));
+    Object().SetPosition(Object().Position() + Direction * (Speed / 10 * TrackSpeed() * Time::Delta()));
     Speed += Acceleration * Time::Delta();
 }
 

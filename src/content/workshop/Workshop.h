@@ -1,0 +1,4 @@
+#pragma once
+
+/// Enters the scenes that the game itself never starts, and the scene "Workshop" that lists them.
+void RegisterWorkshop();
