@@ -44,7 +44,9 @@ void AddHero(Json& state) {
                      {"fever", kFeverNames.at(static_cast<size_t>(FeverComponent::CurrentFeverStatus()))},
                      {"gauge", hero->feverComponent->currentFeverGaugeAmount},
                      {"tricks", hero->FlipTrickCount},
-                     {"dead", hero->isDead}};
+                     {"dead", hero->isDead},
+                     {"rider", hero->Object().name},
+                     {"board", hero->BoardParentGO->Children().back()->name}};
 }
 
 /// The character of a workshop scene.

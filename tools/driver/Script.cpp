@@ -12,6 +12,7 @@
 #include "driver/autopilot/Autopilot.h"
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
 
 using Json = nlohmann::ordered_json;
@@ -100,6 +101,7 @@ void Script::Execute(const Words& words) {
         {"monkey", 1, 1, [&] { RunMonkey(driver, number(1)); }},
         {"video", 1, 1, [&] { SetVideo(words); }},
         {"clock", 1, 1, [&] { WallClock::Set(WallClock::Now() + std::llround(Number(words[1]) * 1000)); }},
+        {"seed", 1, 1, [&] { Random::Seed(static_cast<uint64_t>(Number(words[1]))); }},
         {"shot", 1, 1, [&] { driver.Shot(words[1]); }},
         {"state", 0, 0, [&] { std::cout << GameState() << std::endl; }},
         {"prefs", 0, 0, [&] { std::cout << StoredPreferences() << std::endl; }},

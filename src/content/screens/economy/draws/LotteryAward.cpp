@@ -71,22 +71,24 @@ void AddLotteryAward(SceneObject& panel, SkateboardDraw& draw) {
     GiveBoardPictures(reveal);
 
     AddStarBurst(award, Whole()).Object().name = "Jackpot";
-    FadeIn(AddBackdrop(award, kViolet, kInk).Object(), kAdmiring);
+    SceneObject& night = FadeIn(AddBackdrop(award, kViolet, kInk).Object(), kAdmiring);
+    AddRays(night, Mid(0, kAwardHeight, 900, 900), kWhite.WithAlpha(0.25f));
+    AddTwinkles(night, Mid(0, kAwardHeight, 520, 620));
     SceneObject& glory = AddRect(award, "Glory", Mid(0, kAwardHeight, 440, 440));
     AddRays(glory, Whole(-180), kSun.WithAlpha(0.85f));
     AddTwinkles(glory, Whole());
     AddIcon(award, "Light", Mid(0, kAwardHeight, 520, 520), "effects/glow");
 
     SceneObject& orbit = FadeIn(AddRect(award, "Orbit", Mid(0, kAwardHeight, 0, 0)), kAdmiring);
-    reveal.left = AddRect(orbit, "Left", Sized(170, 170)).Add<Image>();
-    reveal.right = AddRect(orbit, "Right", Sized(170, 170)).Add<Image>();
+    reveal.left = AddRect(orbit, "Left", Sized(200, 200)).Add<Image>();
+    reveal.right = AddRect(orbit, "Right", Sized(200, 200)).Add<Image>();
     reveal.showImage = AddRect(award, "Won Board", Mid(0, kAwardHeight, 380, 380)).Add<Image>();
     reveal.boardImg = AddWonBoardCard(reveal.showImage->Object());
 
-    draw.AgainBtn = AddButton(award, "AgainButton", Bottom(-96, 100, 280, 74),
+    SceneObject& buttons = SlideIn(AddRow(award, "Buttons", Bottom(0, 100, 470, 74), 14), {0, -160}, kAdmiring);
+    draw.AgainBtn = AddButton(buttons, "AgainButton", Sized(280, 74),
                               {.color = kSun, .key = "lottery.again", .icon = "video", .size = 27});
-    draw.CloseBtn = AddButton(award, "CloseButton", Bottom(147, 100, 176, 74), {.key = "OK"});
-    for (Button* button : {draw.AgainBtn, draw.CloseBtn}) SlideIn(button->Object(), {0, -160}, kAdmiring);
+    draw.CloseBtn = AddButton(buttons, "CloseButton", Sized(176, 74), {.key = "OK"});
 
     reveal.particle1 = AddConfetti(award, Mid(0, kAwardHeight, 100, 100));
     reveal.starParticle = AddStarBurst(award, Mid(0, kAwardHeight, 100, 100));

@@ -58,8 +58,8 @@ RockerAnimationScript& AddLever(SceneObject& machine) {
 void AddMarquee(SceneObject& machine) {
     Rock(AddIcon(machine, "Crown", Mid(0, 428, 140, 140), "crown").Object(), 5);
     SceneObject& frame =
-        AddPanel(machine, "Marquee", Mid(0, 288, 540, 170), {.color = kSun, .radius = 56, .lip = 10}).Object();
-    AddRibbon(frame, "Sign", Mid(0, 2, 450, 90), "lottery.title");
+        AddPanel(machine, "Marquee", Mid(0, 288, 540, 170), {.color = kViolet, .radius = 56, .lip = 10}).Object();
+    AddRibbon(frame, "Sign", Mid(0, 2, 450, 90), "lottery.title", kSun);
     for (int i = 0; i < 10; ++i) {
         const float x = -207 + 46.0f * i;
         AddBulb(frame, {x, 66}, 16, i);
@@ -95,7 +95,7 @@ void AddMachineFront(SceneObject& machine) {
 }  // namespace
 
 void AddSlotMachine(SceneObject& panel, SkateboardDraw& draw) {
-    SceneObject& machine = AddRect(PopIn(AddRect(panel, "Entrance")), "Machine", Mid(0, -20, 720, 900));
+    SceneObject& machine = AddRect(PopIn(AddRect(panel, "Entrance")), "Machine", Mid(-10, -20, 720, 900));
     draw.uiGame = machine;
     draw.RockerAnimation = AddLever(machine);
     AddPanel(machine, "Cabinet", Mid(0, -20, 596, 600), {.color = kCoral, .radius = 60, .bottomColor = kCabinetShade});

@@ -2,7 +2,6 @@
 
 #include "content/screens/economy/Celebration.h"
 #include "content/screens/menu/MenuFrame.h"
-#include "content/widgets/Flourish.h"
 #include "engine/base/Format.h"
 #include "game/data/GameDataManager.h"
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
@@ -53,22 +52,21 @@ void AddSector(SceneObject& face, int index) {
 void AddWheel(SceneObject& body, Wheel& wheel) {
     AddRays(body, Top(0, 280, 760, 760), kWhite.WithAlpha(0.55f));
     SceneObject& rim =
-        AddPanel(body, "Rim", Top(0, 280, 488, 488), {.color = kSun, .radius = kRound, .lip = 10}).Object();
+        AddPanel(body, "Rim", Top(0, 280, 488, 488), {.color = Rgb(0x4A35C8), .radius = kRound, .lip = 10}).Object();
     for (int i = 0; i < 18; ++i) AddBulb(rim, Vec2(Euler(0, 0, -20.0f * i) * kUp) * 230.0f, 14, i);
-    AddPanel(rim, "Well", Sized(kFaceSize + 10, kFaceSize + 10), {.color = kInk, .radius = kRound});
+    AddPanel(rim, "Well", Sized(kFaceSize + 10, kFaceSize + 10), {.color = kSun, .radius = kRound});
 
     SceneObject& face = AddRect(rim, "Face", Sized(kFaceSize, kFaceSize));
     wheel.node = face;
     for (int index = 0; index < std::ssize(Wheel::kSectors); ++index) AddSector(face, index);
     for (int i = 0; i < 3; ++i) {
         SceneObject& spoke = AddSpoke(face, "Spoke", (i + 0.5f) * Wheel::kSectorDegrees);
-        AddPanel(spoke, "Bar", Sized(5, kFaceSize + 2), {.color = kInk, .radius = 2});
+        AddPanel(spoke, "Bar", Sized(5, kFaceSize + 2), {.color = kSun, .radius = 2});
     }
     wheel.selectedAwards = Hidden(AddRect(face, "Highlight"));
-    const auto blink = [](float seconds) { return Flourish::Pose{.alpha = 0.5f + 0.5f * std::cos(seconds * 9)}; };
-    AddWedge(*wheel.selectedAwards, Rgb(0xFFE680, 0.6f))
-        .Object()
-        .Add<Flourish>(blink, std::numeric_limits<float>::infinity());
+    Image& shade = AddWedge(*wheel.selectedAwards, Rgb(0x3A27B0, 0.55f));  // over the five other sectors
+    shade.fillAmount = 1 - shade.fillAmount;
+    FadeIn(shade.Object()).SetLocalEuler({0, 0, -Wheel::kSectorDegrees / 2});
 
     SceneObject& hub = AddPanel(rim, "Hub", Sized(92, 92), {.color = kWhite, .radius = kRound, .lip = 5}).Object();
     AddIcon(hub, "Star", Whole(12), "star");
@@ -96,16 +94,16 @@ void AddSpinControls(SceneObject& body, Wheel& wheel) {
 void AddWheelResult(SceneObject& root, Wheel& wheel) {
     SceneObject& window = Hidden(AddRect(root, "Wheel Result"));
     wheel.rewardWindow = window;
-    AddRays(window, Bottom(0, 200, 700, 700), kSun);
-    SceneObject& card = PopIn(AddCard(window, "Card", Bottom(0, 150, 480, 244)));
+    SceneObject& card = PopIn(AddCard(window, "Card", Bottom(0, 142, 480, 232)));
+    AddRays(card, Mid(0, 22, 220, 220), kSun);
     AddRibbon(card, "Ribbon", Top(0, 0, 320, 66), "lottery.won", kCoral);
 
     wheel.rewardOne = AddRect(card, "Multiple Won");
-    Pulse(AddIcon(*wheel.rewardOne, "Icon", Left(90, -14, 116, 116), "coin").Object(), 0.1f, 0.5f);
-    wheel.rewardOneText = AddLabel(*wheel.rewardOne, "Text", Inset(166, 50, 24, 24), {.size = 32, .wrap = true});
+    Pulse(AddIcon(*wheel.rewardOne, "Icon", Mid(0, 20, 92, 92), "coin").Object(), 0.1f, 0.5f);
+    wheel.rewardOneText = AddLabel(*wheel.rewardOne, "Text", Bottom(0, 48, 450, 48), {.size = 30});
     wheel.rewardTwo = AddRect(card, "Coins Won");
-    Pulse(AddIcon(*wheel.rewardTwo, "Icon", Left(100, -14, 144, 144), "coin_pack_large").Object(), 0.1f, 0.5f);
-    wheel.rewardTwoText = AddLabel(*wheel.rewardTwo, "Amount", Inset(186, 50, 24, 24), {.size = 56});
+    Pulse(AddIcon(*wheel.rewardTwo, "Icon", Mid(0, 20, 104, 104), "coin_pack_large").Object(), 0.1f, 0.5f);
+    wheel.rewardTwoText = AddLabel(*wheel.rewardTwo, "Amount", Bottom(0, 46, 450, 60), {.size = 50, .icon = "coin"});
 
     AddConfetti(window, Bottom(0, 380, 100, 100));
     AddStarBurst(window, Top(0, 300, 100, 100));

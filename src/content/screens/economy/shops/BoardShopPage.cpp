@@ -23,7 +23,7 @@ const std::shared_ptr<const AnimatorController>& BoardFocusMotion() {
                 .Value("Info", screen_clips::SetGroupAlpha, {{0, 0}, {0.2f, infoAlpha}});
         };
         return std::make_shared<const AnimatorController>(AnimatorController{
-            .states = {{"Aside", pose(0.62f, 0)}, {"Focused", pose(1, 1)}},
+            .states = {{"Aside", pose(0.6f, 0)}, {"Focused", pose(1, 1)}},
             .transitions = {{.from = "Aside", .to = "Focused", .flag = "IsOn", .fade = 0.18f},
                             {.from = "Focused", .to = "Aside", .flag = "IsOn", .flagValue = false, .fade = 0.18f}}});
     }();
@@ -36,7 +36,7 @@ void BuildBoardItem(SceneObject& item) {
     effector.LockedColor = Rgb(0x8A96C8);
     effector.ActivatedColors = {{{0, kCoral}, {0.25f, kSun}, {0.5f, kTeal}, {0.75f, kViolet}, {1, kCoral}}};
 
-    SceneObject& stand = AddRect(item, "Stand", Mid(0, 22, 330, 330));
+    SceneObject& stand = AddRect(item, "Stand", Mid(0, 22, 312, 312));
     const ModelView& view = AddModelView(stand, "Model", Whole(), true);
     view.holder->SetLocalEuler({-68, 0, 0});
     effector.Rotator = view.holder->AddChild("Slant", {.rotation = {0, 14, 0}}).AddChild("Rotator");

@@ -14,7 +14,7 @@ using namespace widgets;
 namespace {
 
 void BuildRiderItem(SceneObject& item) {
-    constexpr float kUnitsAMetre = 146;  // the same for all, so that their builds differ
+    constexpr float kUnitsAMetre = 158;  // the same for all, so that their builds differ
 
     SetSpot(item, Sized(CharacterShop::itemWidth, 400));
     AddIcon(item, "Podium", Bottom(0, 44, 236, 84), "economy/podium");
@@ -26,10 +26,15 @@ void BuildRiderItem(SceneObject& item) {
 
 SceneObject& AddLevelGauge(SceneObject& card) {
     SceneObject& track = AddPanel(card, "Gauge", Top(0, 140, 460, 26), {.color = kInk, .radius = 10}).Object();
-    SceneObject& steps = AddRow(track, "Steps", Whole(), 3);
-    for (int level = 0; level <= CharacterData::maxLevel; ++level)
-        AddPanel(steps, "Step", Sized(9.4f, 14), {.radius = 3});
-    return steps;
+    const auto addSteps = [&](std::string name, Color color) -> SceneObject& {
+        SceneObject& row = AddRow(track, std::move(name), Whole(), 3);
+        for (int level = 0; level <= CharacterData::maxLevel; ++level) {
+            AddPanel(row, "Step", Sized(9.4f, 14), {.color = color, .radius = 3});
+        }
+        return row;
+    };
+    addSteps("Sockets", kWhite.WithAlpha(0.12f));
+    return addSteps("Steps", kWhite);
 }
 
 void AddRiderCard(SceneObject& body, CharacterShop& shop) {

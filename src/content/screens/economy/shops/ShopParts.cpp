@@ -56,7 +56,7 @@ void AddShopStage(SceneObject& body, CarouselShop& shop, const StageMeasures& st
 SelectButton& AddSelectButton(SceneObject& body, CarouselShop& shop, std::function<void()> buy,
                               std::function<void()> equip) {
     SceneObject& holder = AddRect(body, "Select", kShopRightButton);
-    Button& buyButton = Hidden(AddButton(holder, "Buy", Whole(), {.color = kSun, .size = 30}));
+    Button& buyButton = Hidden(AddButton(holder, "Buy", Whole(), {.color = kViolet, .size = 30}));
     Button& equipButton = Hidden(AddButton(holder, "Equip", Whole(), {.color = kViolet, .key = "t018", .size = 30}));
     SceneObject& equipped = Hidden(AddPanel(holder, "Equipped", Whole(), {.color = kWhite, .radius = 22})).Object();
     AddLabel(equipped, "Text", Inset(14, 0, 14, 0), {.key = "t019", .size = 27, .icon = "check"}).iconColor = kTeal;
