@@ -88,6 +88,7 @@ TEST_F(EndOfRunTest, TheCountRunsOutInFiveSecondsAndTheFourthFruitlessPressEndsI
 
 TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) {
     StartLevel(1);
+    Drive("store PenguinCoinAmount 0");  // those coins reach the balance by themselves
     Drive("ride finish\nuntil tappable \"next Button\"");
     const int earned = Data().ingameTotalCoin();
     EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned);
