@@ -20,23 +20,24 @@ std::vector<AudioClip> Effects(const std::string& name, int count) {
     return clips;
 }
 
+/// The clips are numbered by chapter identity, not by display position: Seoul is the seventh.
 void SetBackgrounds(SoundManager& sound) {
     sound.MainMusic = AudioClip("music/menu");
     sound.Chapter1 = AudioClip("music/arctic");
-    sound.Chapter2 = AudioClip("music/seoul");
-    sound.Chapter3 = AudioClip("music/china");
-    sound.Chapter4 = AudioClip("music/japan");
-    sound.Chapter5 = AudioClip("music/egypt");
-    sound.Chapter6 = AudioClip("music/italy");
-    sound.Chapter7 = AudioClip("music/sea");
+    sound.Chapter2 = AudioClip("music/china");
+    sound.Chapter3 = AudioClip("music/japan");
+    sound.Chapter4 = AudioClip("music/egypt");
+    sound.Chapter5 = AudioClip("music/italy");
+    sound.Chapter6 = AudioClip("music/sea");
+    sound.Chapter7 = AudioClip("music/seoul");
     sound.Chapter8_Infinite = AudioClip("music/neo_city");
 
     sound.Chapter1Am = AudioClip("ambience/arctic");
-    sound.Chapter2Am = AudioClip("ambience/city");
-    sound.Chapter3Am = AudioClip("ambience/bamboo");
-    sound.Chapter4Am = AudioClip("ambience/garden");
-    sound.Chapter5Am = AudioClip("ambience/desert");
-    sound.Chapter6Am = AudioClip("ambience/waterside");
+    sound.Chapter2Am = AudioClip("ambience/bamboo");
+    sound.Chapter3Am = AudioClip("ambience/garden");
+    sound.Chapter4Am = AudioClip("ambience/desert");
+    sound.Chapter5Am = AudioClip("ambience/waterside");
+    sound.Chapter6Am = AudioClip("ambience/city");  // shared by Sea, Seoul and Neo City
 }
 
 void SetPickupEffects(SoundManager& sound) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/Names.h"
+#include "game/progression/missions/AchievementRules.h"
 #include "game/run/camera/CameraBehavior.h"
 #include "game/run/camera/StayUnderCamera.h"
 #include "game/run/flow/GameManager.h"
@@ -39,6 +40,7 @@ std::map<std::string, ChapterDescription, std::less<>>& Chapters() {
 }
 
 LevelManager& AddManagers(Scene& scene, const KitPtr& kit) {
+    scene.Add("Achievement Rules").Add<Carrowen::Pathwright::AchievementRules>();
     scene.Add("Game Manager").Add<GameManager>();
     auto& level = scene.Add("Level Manager").Add<LevelManager>();
     level.StartingPosition = scene.Add("Starting Position");

@@ -1,10 +1,10 @@
 #include "content/track/TrackLayout.h"
 
-#include <charconv>
 #include <filesystem>
 #include <sstream>
 
 #include "engine/base/Format.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,12 +23,9 @@ struct Mistake {
 };
 
 float ReadNumber(std::string_view word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-        throw Mistake{Format("'{0}' is not a number", word)};
-    }
-    return value;
+    const auto value = ParseNumber<float>(word);
+    if (!value || !std::isfinite(*value)) throw Mistake{Format("'{0}' is not a number", word)};
+    return *value;
 }
 
 PieceOptions ReadOptions(std::istream& words, const PieceKind& kind) {

@@ -71,7 +71,8 @@ public:
     void LoadTutorialScene();
     void LogOut();
     void OpenStoreApp();
-    void HandleLog(std::string_view message);
+    /// Takes the backend's errors. The game goes on with its local data, so none is reported.
+    void HandleLog(std::string_view /*message*/) {}
 
     // The login panel of the intro scene
 

@@ -33,10 +33,11 @@ protected:
 }  // namespace
 
 TEST_F(SoundTest, EachChapterHasItsMusicAndAmbience) {
+    // By chapter identity, in the order in which the menu shows the chapters.
     const std::pair<int, const char*> cases[] = {
-        {0, "music/arctic ambience/arctic"},     {3, "music/japan ambience/garden"},
-        {6, "music/sea ambience/waterside"},     {7, "music/neo_city ambience/waterside"},
-        {-1, "music/arctic ambience/waterside"},
+        {0, "music/arctic ambience/arctic"}, {6, "music/seoul ambience/city"},    {1, "music/china ambience/bamboo"},
+        {2, "music/japan ambience/garden"},  {3, "music/egypt ambience/desert"},  {4, "music/italy ambience/waterside"},
+        {5, "music/sea ambience/city"},      {7, "music/neo_city ambience/city"}, {-1, "music/arctic ambience/city"},
     };
     for (const auto& [chapter, expected] : cases) {
         Kestrow::DataManagerBase::Active().userData()->selectChapterID = chapter;
@@ -118,7 +119,7 @@ TEST_F(SoundTest, ALoopKeepsItsChildAndIsNotCutOffByAnEarlierStop) {
 TEST_F(SoundTest, ASceneDoesNotRestartMusicThatIsOnAlready) {
     rider->Add<Carrowen::Pathwright::BackgroundMusic>().SoundClip = sound->Chapter7;
     Step();
-    EXPECT_EQ(Heard(), "music/sea -");
+    EXPECT_EQ(Heard(), "music/seoul -");
 
     sound->backgroundMusic->Pause();
     const Ref<SceneObject> twin = Scene::Active().Add("Twin");

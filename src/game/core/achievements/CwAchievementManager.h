@@ -8,7 +8,8 @@
 
 namespace Carrowen::Tools {
 
-/// The runner template's achievements, which are apart from the game's missions and have a save file of their own.
+/// The one-time achievements (first run, first jump), which are apart from the game's missions and have a save file of
+/// their own.
 class CwAchievementManager {
 public:
     static const std::vector<CwAchievement>& AchievementsList();

@@ -5,7 +5,7 @@
 
 namespace Carrowen::Tools {
 
-/// Loads the template achievements and saves them on "Save". A derived class says which events unlock which.
+/// Loads the one-time achievements and saves them on "Save". A derived class says which events unlock which.
 class CwAchievementRules : public Component, public CwEventListener<CwGameEvent> {
 public:
     void OnCreate() override;

@@ -5,13 +5,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
+#include "game/data/records/AdBox.h"
 
 namespace Kestrow::Manager {
-namespace {
-
-constexpr int kBoxTypes = 4;
-
-}  // namespace
 
 void NotificationManager::Regist(uint64_t notiAfterSec, int type) {
     Shell& shell = Device::Get().shell;
@@ -27,7 +23,7 @@ void NotificationManager::Clear(int adType) {
 }
 
 int NotificationManager::GetAdBoxTypeFromID(const std::string& id) const {
-    for (int type = 0; type < kBoxTypes; ++type) {
+    for (int type = 0; type < AdBox::kTypeCount; ++type) {
         if (Prefs::GetString(GetNotiID(type)) == id) return type;
     }
     return -1;

@@ -10,16 +10,16 @@
 namespace Kestrow {
 namespace {
 
-constexpr int kHighestLevelID = 99;
-
 constexpr std::pair<std::string_view, std::string_view> kShownNames[]{
-    {"Gazzua", "冠军"}, {"Snow", "雪绒花"}, {"ANEMOI", "长征"}, {"SCARAB", "圣甲虫"}, {"Yellow Fish", "金龙鱼"},
-    {"VENICE", "威尼斯"}, {"SEOUL", "首尔"}, {"NEOCITY", "科技城"}, {"Rapid", "激流勇进"}, {"Holy", "流星"},
-    {"ORIENTAL D", "祥云"}, {"SEIKAIHA", "风花雪夜"}, {"Uber", "优步"}, {"Oriental Sun", "东方红"}, {"SALZBURG", "萨尔斯堡"},
-    {"Solid", "魔方"}, {"RIALTO", "诺亚方舟"}, {"4Dots", "四点"}, {"Astar", "启明星"}, {"Stripe", "条纹"},
-    {"CAIRO", "开罗"}, {"SICHUAN", "四川"}, {"Cyber Fish", "锦鲤"}, {"Captain", "美国队长"}, {"Death", "死神"},
-    {"Nine", "幸运9"}, {"Super", "超能战队"}, {"WHITE LAND", "浪漫土耳其"}, {"Vendetta", "V字仇杀者"}, {"KYOTO", "京都"},
-    {"SANTORINI", "圣托里尼岛"}, {"Extreme", "无限朋克"}, {"Basic", "普通滑板"}, {"Artlong", "神笔马良"}, {"Colorful", "梦幻紫"}};
+    {"Gazzua", "冠军"},        {"Snow", "雪绒花"},         {"ANEMOI", "长征"},          {"SCARAB", "圣甲虫"},
+    {"Yellow Fish", "金龙鱼"}, {"VENICE", "威尼斯"},       {"SEOUL", "首尔"},           {"NEOCITY", "科技城"},
+    {"Rapid", "激流勇进"},     {"Holy", "流星"},           {"ORIENTAL D", "祥云"},      {"SEIKAIHA", "风花雪夜"},
+    {"Uber", "优步"},          {"Oriental Sun", "东方红"}, {"SALZBURG", "萨尔斯堡"},    {"Solid", "魔方"},
+    {"RIALTO", "诺亚方舟"},    {"4Dots", "四点"},          {"Astar", "启明星"},         {"Stripe", "条纹"},
+    {"CAIRO", "开罗"},         {"SICHUAN", "四川"},        {"Cyber Fish", "锦鲤"},      {"Captain", "美国队长"},
+    {"Death", "死神"},         {"Nine", "幸运9"},          {"Super", "超能战队"},       {"WHITE LAND", "浪漫土耳其"},
+    {"Vendetta", "V字仇杀者"}, {"KYOTO", "京都"},          {"SANTORINI", "圣托里尼岛"}, {"Extreme", "无限朋克"},
+    {"Basic", "普通滑板"},     {"Artlong", "神笔马良"},    {"Colorful", "梦幻紫"}};
 
 std::string UnlockKey(int levelID) {
     return "Curr_Level_Is_Unlock_" + std::to_string(levelID);
@@ -70,7 +70,7 @@ void GameDataManager::SetCurrLevelVUnlock(int id) {
 
 int GameDataManager::GetNoUnlockLevel() const {
     int last = 1;
-    while (last < kHighestLevelID && GetCurrLevelIsUnlock(last + 1)) ++last;
+    while (last < ChapterLevel::kHighestID && GetCurrLevelIsUnlock(last + 1)) ++last;
     return last;
 }
 

@@ -7,11 +7,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Names.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/language/Tr.h"
 #include "game/data/CallIfSet.h"
 #include "game/data/GameDataManager.h"
-#include "game/core/Names.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/tables/GlobalProperties.h"
@@ -194,10 +194,6 @@ void GameDataManager::LogOut() {
 
 void GameDataManager::OpenStoreApp() {
     if (Application::Current().platform == Platform::Android) Device::Get().shell.OpenLink(kStoreLink);
-}
-
-void GameDataManager::HandleLog(std::string_view message) {
-    Log::Info(message);
 }
 
 void GameDataManager::InitLoginCanvas() {

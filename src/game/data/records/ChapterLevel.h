@@ -6,6 +6,9 @@
 
 /// One playable level: its row of the level table, and the player's progress in it.
 struct ChapterLevel {
+    /// Searches through the stored keys of the levels stop here.
+    static constexpr int kHighestID = 99;
+
     int LevleID = 0;    // counted from 1
     int chapterID = 0;  // the display position of its chapter, not the chapter's identity
     int stars = 0;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Format.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Resources.h"
-#include "game/data/ParseNumber.h"
 #include "game/data/json/JsonHelper.h"
 #include "game/data/json/JsonMembers.h"
 

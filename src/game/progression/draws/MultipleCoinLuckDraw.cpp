@@ -1,6 +1,7 @@
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "game/core/text/NumberTexts.h"
 #include "game/core/timing/Timer.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/ParseNumber.h"
 #include "game/data/Saturating.h"
 #include "game/data/store/DataManager.h"
 #include "game/progression/offers/BoardEarnings.h"

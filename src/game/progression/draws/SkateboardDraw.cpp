@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Format.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/sdk/RewardedVideo.h"
-#include "game/data/ParseNumber.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/tables/TableManager.h"
 #include "game/progression/draws/PositionController.h"

@@ -43,6 +43,11 @@ void AchievementManager::OnDisable() {
     Event::EventManager::RemoveListener<Event::AchievementEvent>(*this);
 }
 
+void AchievementManager::OnApplicationQuit() {
+    // Closing the window ends the run too, and with it every level ridden since the menu.
+    if (slotsChapter) ClearCompletedAchievements();
+}
+
 void AchievementManager::OnEvent(const Event::AchievementEvent& event) {
     if (LevelManager::IsExist() && LevelManager::Instance().IsTutorial) return;
     for (const MissionPtr& mission : selectedAchievement) {
@@ -55,7 +60,8 @@ void AchievementManager::OnEvent(const Event::AchievementEvent& event) {
         }
         // The event that clears a mission is shown even when it overshoots the target.
         const bool worthShowing = !wasClear || mission->ProgressCurrent <= mission->ProgressTarget;
-        if (worthShowing && !mission->UnlockedStatus) Event::EventManager::TriggerEvent(Event::AchievementDisplayEvent{mission});
+        if (worthShowing && !mission->UnlockedStatus)
+            Event::EventManager::TriggerEvent(Event::AchievementDisplayEvent{mission});
     }
 }
 
@@ -76,15 +82,17 @@ void AchievementManager::LoadSelectedAchievementList(const Callback<>& callBack)
 void AchievementManager::ResetSelectedAchievementByChapter() {
     const DataManagerBase& data = DataManagerBase::Active();
     const int chapterID = data.userData() ? data.userData()->selectChapterID : 0;
-    if (!isOnServer()) LoadAchievementList(CHAPTER_ACHIEVEMENT.at(std::min<size_t>(chapterID, CHAPTER_ACHIEVEMENT.size() - 1)));
+    if (!isOnServer())
+        LoadAchievementList(CHAPTER_ACHIEVEMENT.at(std::min<size_t>(chapterID, CHAPTER_ACHIEVEMENT.size() - 1)));
 
     // The backend and the stand-alone data keep the slots themselves.
     slotsChapter.reset();
     if (data.userData() && GameDataManager::IsExist() && !isOnServer()) slotsChapter = chapterID;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const std::string key = SlotKey(chapterID, slot);
-        selectedAchievement[slot] = slotsChapter && Prefs::Has(key) ? TolvaneAchievement::FromJson(Prefs::GetString(key))
-                                                                    : data.GetSelectedMission(slot);
+        selectedAchievement[slot] = slotsChapter && Prefs::Has(key)
+                                        ? TolvaneAchievement::FromJson(Prefs::GetString(key))
+                                        : data.GetSelectedMission(slot);
     }
 }
 
@@ -158,9 +166,10 @@ bool AchievementManager::isOnServer() {
 
 void AchievementManager::SelectAchievementOnServer(int slotIndex, const Callback<>& callback) {
     if (!isOnServer()) return;
-    const JsonMembers attributes{{"selectedChapter", std::to_string(GameDataManager::Instance().userData()->selectChapterID)},
-                                 {"slotIndex", std::to_string(slotIndex)},
-                                 {"country", LanguageManager::GetCountryCode()}};
+    const JsonMembers attributes{
+        {"selectedChapter", std::to_string(GameDataManager::Instance().userData()->selectChapterID)},
+        {"slotIndex", std::to_string(slotIndex)},
+        {"country", LanguageManager::GetCountryCode()}};
     const auto onReply = [this, slotIndex, callback](const Backend::Reply& reply) {
         Log::Info("SelectAchievementOnServer ===" + reply.json);
         if (!reply.ok) return GameDataManager::Instance().HandleLog(reply.json);

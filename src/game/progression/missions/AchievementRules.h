@@ -4,7 +4,7 @@
 
 namespace Carrowen::Pathwright {
 
-/// Unlocks the template achievements, which are apart from the missions, on events of the run-state bus.
+/// Unlocks the one-time achievements, which are apart from the missions, on events of the run-state bus.
 class AchievementRules : public Tools::CwAchievementRules {
 public:
     void OnCwEvent(const CwGameEvent& gameEvent) override;

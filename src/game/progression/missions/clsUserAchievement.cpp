@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/data/Saturating.h"
 #include "game/data/manager/DataManagerCore.h"
+#include "game/data/records/ChapterLevel.h"
 #include "game/progression/missions/MissionQuest.h"
 
 namespace clsUserAchievement {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* kLoginDaysKey = "accumulativeAccumulative_LogIn";
 constexpr const char* kLastLoginKey = "LogIn_time_now";
-constexpr int kHighestLevelID = 99;
 
 const Kestrow::DataManagerCore& Data() {
     return Kestrow::DataManagerCore::Active();
@@ -67,7 +67,7 @@ int LevelStar(int id, int x) {
         return 0;
     }
     int stars = 0;
-    for (int level = 1; level <= kHighestLevelID && Prefs::Has(StarsKey(level)); ++level) {
+    for (int level = 1; level <= ChapterLevel::kHighestID && Prefs::Has(StarsKey(level)); ++level) {
         stars = SaturatingAdd(stars, Prefs::GetInt(StarsKey(level)));
     }
     return stars;
@@ -93,13 +93,21 @@ int OneLife(int x) {
     return SetMaxData("accumulativeOne_Life", x);
 }
 
-int NumberOfCustomsClearance(int x) { return SetMaxData("accumulativeNumber_Of_Customs_Clearance", x); }
+int NumberOfCustomsClearance(int x) {
+    return SetMaxData("accumulativeNumber_Of_Customs_Clearance", x);
+}
 
-int NumberOfGoldCOINS(int x) { return SetMaxData("accumulativeNumber_Of_Gold_COINS", x); }
+int NumberOfGoldCOINS(int x) {
+    return SetMaxData("accumulativeNumber_Of_Gold_COINS", x);
+}
 
-int MaximumRange(int x) { return SetMaxData("accumulativeMax_imum_Range", x); }
+int MaximumRange(int x) {
+    return SetMaxData("accumulativeMax_imum_Range", x);
+}
 
-int Combo(int x) { return SetMaxData("accumulativeCombo", x); }
+int Combo(int x) {
+    return SetMaxData("accumulativeCombo", x);
+}
 
 int AcquisitionSkids(int /*x*/) {
     return static_cast<int>(std::ranges::count_if(Data().boardArray(), &BoardData::isBuy));

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
-#include "game/data/ParseNumber.h"
 #include "game/data/store/DataManager.h"
 
 namespace {

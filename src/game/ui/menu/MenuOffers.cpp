@@ -1,5 +1,6 @@
 #include "game/ui/menu/MenuOffers.h"
 
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Label.h"
 #include "game/core/language/Tr.h"
@@ -7,7 +8,6 @@
 #include "game/core/sdk/RewardedVideo.h"
 #include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
-#include "game/data/ParseNumber.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/records/ChapterLevel.h"
 #include "game/data/store/DataManager.h"

@@ -89,6 +89,20 @@ TEST_F(MissionsTest, EachChapterKeepsItsOwnSlotsAcrossARestart) {
     EXPECT_EQ(Slot(1)->ProgressCurrent, 7);
 }
 
+TEST_F(MissionsTest, QuittingInARunPaysWhatIsClearedAndKeepsWhatCarriesOver) {
+    EnterWith({"fever", "combo", "bronze"});
+    const int reward = Slot(0)->RewardPoints;
+    AchievementEvent::Raise(Fever, 2);
+    AchievementEvent::Raise(CompleteCombo, 7);
+    AchievementEvent::Raise(GetBronzeCoin, 7);
+    Missions().OnApplicationQuit();
+    Restart();
+    Enter(0);
+    EXPECT_EQ(data->totalCoin(), 10000 + reward);
+    EXPECT_EQ(Slot(0)->ProgressCurrent, 0);
+    EXPECT_EQ(Slot(1)->ProgressCurrent, 7);
+}
+
 TEST_F(MissionsTest, TheBackendsRepliesFillThePlayerRecord) {
     EnterWith({"bronze", "silver", "no such mission"});
     data->SaveAllSelectedMission();
@@ -106,7 +120,7 @@ TEST_F(MissionsTest, TheBackendsRepliesFillThePlayerRecord) {
     EXPECT_EQ(data->GetSelectedMission(2)->AchievementID, Slot(2)->AchievementID);
 }
 
-TEST_F(MissionsTest, RunEventsUnlockTheirTemplateAchievements) {
+TEST_F(MissionsTest, RunEventsUnlockTheirOneTimeAchievements) {
     using namespace Carrowen::Tools;
     Scene::Active().Add("Rules").Add<Carrowen::Pathwright::AchievementRules>();
     for (auto name : {CwGameEvent::kJump, CwGameEvent::kPauseOn}) CwEventManager::TriggerEvent(CwGameEvent(name));
@@ -134,7 +148,8 @@ TEST_F(MissionsTest, StarsStayEarnedExceptTheLimitOnWrongBlocks) {
 
 TEST_F(MissionsTest, DailyCountersStartAgainAtMidnightAndStatisticsGoOn) {
     using namespace clsUserAchievement;
-    const CumulativeAchievements daily{.id = 1, .taskType = CumulativeAchievements::kDaily, .statisticalClassification = kPerfectLandings, .value = 3};
+    const CumulativeAchievements daily{
+        .id = 1, .taskType = CumulativeAchievements::kDaily, .statisticalClassification = kPerfectLandings, .value = 3};
     LogIn(1);
     LogIn(1);
     PerfectFlip(1);
