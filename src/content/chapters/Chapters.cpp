@@ -27,11 +27,21 @@ void RegisterChapters() {
                      .look = JapanLook,
                      .tracks = {"japan", "common"},
                      .thresholds = {.easy = 50, .normal = 450, .hard = 850}});
-    RegisterChapter({.scene = "Egypt", .look = EgyptLook, .tracks = {"arctic", "common"}});
-    RegisterChapter({.scene = "Italy", .look = ItalyLook, .tracks = {"arctic", "common"}});
-    RegisterChapter({.scene = "Sea", .look = SeaLook, .tracks = {"arctic", "common"}});
+    RegisterChapter({.scene = "Egypt",
+                     .look = EgyptLook,
+                     .tracks = {"egypt", "common"},
+                     .thresholds = {.easy = 50, .normal = 350, .hard = 750, .hardcore = 1150}});
+    RegisterChapter({.scene = "Italy",
+                     .look = ItalyLook,
+                     .tracks = {"italy", "common"},
+                     .thresholds = {.easy = 50, .normal = 350, .hard = 650, .hardcore = 1050}});
+    RegisterChapter({.scene = "Sea",
+                     .look = SeaLook,
+                     .tracks = {"sea", "common"},
+                     .thresholds = {.easy = 50, .normal = 350, .hard = 650, .hardcore = 950}});
 
     RegisterChapter({.scene = "Neo City",
                      .look = NeoCityLook,
+                     .thresholds = {.easy = 50, .normal = 350, .hard = 650, .hardcore = 950},
                      .endlessOver = {"Arctic", "Seoul", "China", "Japan", "Egypt", "Italy", "Sea"}});
 }

@@ -36,7 +36,19 @@ bool Covers(const PieceSpot& spot, int lane) {
     return std::abs(spot.position.x - LaneX(lane)) < spot.Width() / 2 + 0.01f && spot.position.y < 1;
 }
 
-/// Searches for a way through a layout that meets no wrong block and no hole, without jumping.
+bool IsColoredObstacle(const PieceSpot& spot) {
+    return spot.kind->name == "blocks" || spot.kind->name == "barrels" || spot.kind->name == "totem";
+}
+
+bool Endangers(const PieceSpot& spot, int z, int lane) {
+    if (!spot.kind->dangers) return false;
+    return std::ranges::any_of(spot.kind->dangers(spot), [&](const Bounds& danger) {
+        return std::abs(danger.center.x - LaneX(lane)) < danger.extents.x &&
+               std::abs(danger.center.z - z) <= danger.extents.z + 0.5f;
+    });
+}
+
+/// Searches for a way through a layout that meets no wrong block, no hazard and no hole, without jumping.
 class WayFinder {
 public:
     explicit WayFinder(const TrackLayout& layout) : layout(layout) {}
@@ -71,10 +83,11 @@ private:
     bool Stops(int z, int lane, char color) const {
         bool hole = false, bridge = false;
         for (const PieceSpot& spot : layout.pieces) {
-            if (spot.kind->name == "blocks" && At(spot, z, lane) && spot.mark != color) return true;
+            if (IsColoredObstacle(spot) && At(spot, z, lane) && spot.mark != color) return true;
+            if (Endangers(spot, z, lane)) return true;
             if (!spot.kind->cutsGround || z < spot.position.z || z > spot.position.z + spot["length"]) continue;
             hole = true;
-            bridge |= Covers(spot, lane) && (spot.mark == '=' || spot.kind->name != "pit");
+            bridge |= Covers(spot, lane) && spot.mark == '=';
         }
         return hole && !bridge;
     }
@@ -142,6 +155,8 @@ TEST_F(TrackLayoutTest, AMistakeNamesItsFileAndLine) {
         {"95 ..g.. coins count=5", "beyond the segment"},
         {"90 ..x.. rail length=16", "beyond the segment"},
         {"10 ...g. coins count=3 shift=2", "off the track"},
+        {"10 .xx.. pusher", "at a kerb"},
+        {"10 ...A. mover lanes=2", "slides off"},
         {"11 xx=xx pit", "even metres"},
     };
     for (const auto& [line, complaint] : cases) {
@@ -156,8 +171,8 @@ TEST_F(TrackLayoutTest, AMistakeNamesItsFileAndLine) {
 }
 
 TEST_F(TrackLayoutTest, NoRowIsATrap) {
-    for (const char* trap :
-         {"20 AAAAA blocks", "20 .AAAA blocks\n26 AAAA. blocks", "10 ????? paint\n30 AABBC blocks", "20 xxxxx pit"}) {
+    for (const char* trap : {"20 AAAAA blocks", "20 .AAAA blocks\n26 AAAA. blocks", "10 ????? paint\n30 AABBC blocks",
+                             "20 xxxxx pit", "20 xxxxx bollards", "40 xxx.. cannon\n20 ...AA barrels"}) {
         EXPECT_THAT(Traps(TrackLayout::Parse(trap, "trap")), testing::Not(testing::IsEmpty())) << trap;
     }
     for (const TrackLayout& layout : ShippedLayouts()) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kCoinWorth = 1, kLeapWorth = 4, kBlockWorth = 8, kItemWorth = 10, kPenguinWorth = 3;
+constexpr float kCoinWorth = 1, kLeapWorth = 4, kBlockWorth = 8, kItemWorth = 10, kPenguinWorth = 14;
 constexpr float kBumpCost = 10, kHitCost = 50, kDeathCost = 400;
 constexpr float kClearance = 0.6f;  // metres: his radius, and room for a late finger
 constexpr float kNoGround = -1000;
@@ -74,6 +74,7 @@ void TrackMap::Survey(const SnowBoardPlayer& hero) {
         Note(*collider, Foreseen(*collider, Time::Now() - surveyTime));
         centres[collider] = collider->WorldBounds().center;
     }
+    std::erase_if(sweeps, [&](const auto& sweep) { return !centres.contains(sweep.first); });
     lastCentres = std::move(centres);
     surveyTime = Time::Now();
 }
@@ -127,7 +128,7 @@ void TrackMap::Note(const Collider& collider, Bounds bounds) {
         Penalise(bounds, kDeathCost);
         dangerous = true;
     } else if (object.tag == Tags::kNeonObstacles) {
-        Penalise(bounds, reckless ? -kBlockWorth : kHitCost);
+        NoteHazard(collider, bounds);
         dangerous = true;
     } else if (IsOn(object, LayerNames::kPenguin)) {
         Reward({{bounds.center.x, 0, std::min(bounds.center.z, heroPosition.z + 4)}}, 0.3f, kPenguinWorth);
@@ -140,6 +141,17 @@ void TrackMap::Note(const Collider& collider, Bounds bounds) {
     } else if (!collider.IsTrigger() || object.Get<ChildTriggerComponent>()) {
         Penalise(bounds, kBumpCost);
     }
+}
+
+void TrackMap::NoteHazard(const Collider& collider, const Bounds& bounds) {
+    if (reckless) return Penalise(bounds, -kBlockWorth);
+    Penalise(bounds, kHitCost);
+    // What is not on its way past him will come back to where it has been.
+    if (collider.Body()) return;
+    const Bounds now = collider.WorldBounds();
+    Bounds& sweep = sweeps.try_emplace(&collider, now).first->second;
+    if (Distance(sweep.center, now.center) > 0.01f || sweep.extents != now.extents)
+        Penalise(sweep = sweep.Joined(now), kHitCost / 4);
 }
 
 void TrackMap::NoteBlock(const Bounds& bounds, int slot) {

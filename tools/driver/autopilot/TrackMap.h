@@ -44,6 +44,7 @@ private:
 
     void SurveyGround();
     void Note(const Collider& collider, Bounds bounds);
+    void NoteHazard(const Collider& collider, const Bounds& bounds);
     void NoteBlock(const Bounds& bounds, int slot);
     void NoteItem(const ItemComponent& item, const Bounds& bounds);
     void NoteLeap(const Bounds& bounds, float landingZ);
@@ -67,4 +68,5 @@ private:
     std::vector<std::array<Cell, kColumns>> cells;
     std::map<int, Heights> heights;               // by z; only ground that cannot move
     std::map<const Collider*, Vec3> lastCentres;  // never followed: only compared
+    std::map<const Collider*, Bounds> sweeps;     // all that each hazard in sight has been seen to cover
 };
