@@ -6,6 +6,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/Chapter.h"
 #include "game/progression/missions/AchievementManager.h"
+#include "game/progression/missions/MissionQuest.h"
 #include "game/run/flow/LoadingSceneManager.h"
 
 void StartLevel(Driver& driver, int level) {
@@ -20,6 +21,7 @@ void StartLevel(Driver& driver, int level) {
     const auto chapter = data.GetChapterByLevelID(level);
     data.ResetIngameData();
     data.SetCurrChapterLevel(level - 1);
+    MissionQuest::Instance().GetMissData(level).remove();
     data.PlayPurchasedChapter(chapter->chapterID);
     Kestrow::Achievement::AchievementManager::Instance().LoadSelectedAchievementList();
     LoadingSceneManager::LoadScene(chapter->MySceneName(), {}, chapter);

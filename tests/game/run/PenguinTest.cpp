@@ -1,5 +1,3 @@
-#include <set>
-
 #include "driver/StartLevel.h"
 #include "driver/autopilot/Autopilot.h"
 #include "engine/physics/RigidBody.h"

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kCoinWorth = 1, kLeapWorth = 4, kBlockWorth = 8, kItemWorth = 10, kPenguinWorth = 14;
+constexpr float kCoinWorth = 1, kLeapWorth = 4, kBlockWorth = 8, kItemWorth = 10, kPenguinWorth = 3;
 constexpr float kBumpCost = 10, kHitCost = 50, kDeathCost = 400;
 constexpr float kClearance = 0.6f;  // metres: his radius, and room for a late finger
 constexpr float kNoGround = -1000;
@@ -131,7 +131,10 @@ void TrackMap::Note(const Collider& collider, Bounds bounds) {
         NoteHazard(collider, bounds);
         dangerous = true;
     } else if (IsOn(object, LayerNames::kPenguin)) {
-        Reward({{bounds.center.x, 0, std::min(bounds.center.z, heroPosition.z + 4)}}, 0.3f, kPenguinWorth);
+        // It runs on, so what counts is to draw nearer to its lane.
+        const Bounds lane{{bounds.center.x, 0, heroPosition.z + 4}};
+        const bool chased = bounds.center.z < heroPosition.z + 12;
+        for (float margin = 0.3f; chased && margin < 7; ++margin) Reward(lane, margin, kPenguinWorth);
     } else if (IsOn(object, LayerNames::kLineRun)) {
         NoteLeap(bounds, bounds.Max().z + kThrowOffRail);
     } else if (const auto* panel = object.GetInParent<AreaEffector>()) {
