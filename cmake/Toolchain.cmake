@@ -9,6 +9,8 @@ endif()
 
 # Settings structs are filled by designated initialisers, and hooks name parameters that they may not need.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter -Wno-subobject-linkage)
+# g++ 12 at -O3 sees a string's copy overflow where a short literal is assigned through a checked pointer.
+add_compile_options(-Wno-stringop-overflow -Wno-restrict)
 include_directories(${CMAKE_SOURCE_DIR}/src)
 
 if(TOLVANE_SANITIZE)

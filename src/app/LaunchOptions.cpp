@@ -30,8 +30,9 @@ bool LaunchOptions::Parse(std::vector<std::string> arguments, const std::functio
     parser.add_flag("--list-scenes", listScenes, "Print the names of the scenes");
     parser.add_option("--language", language, "Start in this language")->check(CLI::IsMember(languages));
     parser.add_option("--save-dir", saveFolder, "Keep the save in this folder")->type_name("DIR");
-    parser.add_option_function<std::string>(
-              "--size", [this](const std::string& size) { ParseSize(size, window); }, "The window's size in pixels")
+    parser
+        .add_option_function<std::string>(
+            "--size", [this](const std::string& size) { ParseSize(size, window); }, "The window's size in pixels")
         ->type_name("WxH");
     parser.add_option("--msaa", window.samples, "Samples a pixel; 0 for none")->check(CLI::Range(0, 16));
     parser.add_option("--seed", seed, "Start the random numbers from this one");

@@ -11,4 +11,6 @@ Device& Device::Get() {
     return *installed;
 }
 
-void Device::Install(Device* device) { installed = device; }
+void Device::Install(Device* device) {
+    installed = device;
+}

@@ -23,7 +23,9 @@ Scene& GameTest::LaunchScene(const std::function<void(Scene&)>& build, const std
     return Scene::Active();
 }
 
-void GameTest::Drive(const std::string& commands) { script.value().Run(commands); }
+void GameTest::Drive(const std::string& commands) {
+    script.value().Run(commands);
+}
 
 void GameTest::TearDown() {
     driver.reset();

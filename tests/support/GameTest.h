@@ -14,7 +14,8 @@ protected:
     /// Takes the driver's options. Preferences may be stored afterwards: the game starts with the first frame.
     Driver& Launch(const std::string& options = "");
     /// Launches into a scene of the test's own beside the long-lived services, and runs its first frame.
-    Scene& LaunchScene(const std::function<void(Scene&)>& build = [](Scene&) {}, const std::string& options = "");
+    Scene& LaunchScene(
+        const std::function<void(Scene&)>& build = [](Scene&) {}, const std::string& options = "");
     /// Runs driver commands, one a line.
     void Drive(const std::string& commands);
     void Wait(float seconds) { driver->Wait(seconds); }

@@ -99,7 +99,8 @@ Figures SceneChanges() {
         return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
     };
     const double before = heapAfter(16);
-    return {{"heap_before_mb", before}, {"heap_after_mb", heapAfter(25)}};  // a ride is two changes, with its loading screen
+    return {{"heap_before_mb", before},
+            {"heap_after_mb", heapAfter(25)}};  // a ride is two changes, with its loading screen
 }
 
 void Register(const std::string& name, const std::function<Figures()>& measure) {
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
         }
         Register("Menu" + suffix, [=] { return Menu(samples); });
     }
-    for (const int level : {1, 8}) Register("RideToFinish/" + std::to_string(level), [=] { return RideToFinish(level); });
+    for (const int level : {1, 8})
+        Register("RideToFinish/" + std::to_string(level), [=] { return RideToFinish(level); });
     Register("FirstFrame", FirstFrame);
     Register("SceneChanges", SceneChanges);
 

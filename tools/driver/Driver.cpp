@@ -59,7 +59,9 @@ bool Reaches(Vec2 point, const SceneObject& object) {
     return hit && (hit->IsWithin(object) || (hit->Get<Control>() && object.IsWithin(*hit)));
 }
 
-int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driver::kFrame)); }
+int FramesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / Driver::kFrame));
+}
 
 }  // namespace
 
@@ -122,7 +124,9 @@ void Driver::Tap(const std::string& name) {
     throw std::runtime_error(name + (cover ? " is covered by " + cover->Path() : " takes no presses"));
 }
 
-void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
+void Driver::Tap(Vec2 point) {
+    Drag(point, point, 0);
+}
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Input::FeedTouch(kFinger, TouchPhase::Began, Flipped(from));
@@ -145,9 +149,13 @@ void Driver::PressKey(const std::string& name, float seconds) {
     Step();
 }
 
-Vec2 Driver::Flipped(Vec2 point) { return {point.x, kScreenSize.y - point.y}; }
+Vec2 Driver::Flipped(Vec2 point) {
+    return {point.x, kScreenSize.y - point.y};
+}
 
-Window& Driver::Display() { return window ? *window : window.emplace(windowSettings); }
+Window& Driver::Display() {
+    return window ? *window : window.emplace(windowSettings);
+}
 
 void Driver::Shot(const std::string& file) {
     Display().Draw();

@@ -46,6 +46,7 @@ void BuildTutorial(Scene& scene) {
 }  // namespace
 
 void RegisterTutorial() {
-    PieceKinds::Register({.name = "lesson", .spans = true, .options = {{"index", 0}}, .build = BuildLesson, .check = CheckLesson});
+    PieceKinds::Register(
+        {.name = "lesson", .spans = true, .options = {{"index", 0}}, .build = BuildLesson, .check = CheckLesson});
     Scenes::Register(SceneNames::kTutorial, BuildTutorial);
 }

@@ -70,10 +70,8 @@ void BuildPusher(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
 }
 
 void AddTube(SceneObject& tube, float side, float arm, float radius, TrackKit& kit) {
-    tube.Add<SlipTubeObstacle>().rotationValue = {.End = -side * 90,
-                                                  .Type = EaseType::EaseOutBounce,
-                                                  .Duration = 0.9f,
-                                                  .Axis = EaseRotation::RotationAxis::Z};
+    tube.Add<SlipTubeObstacle>().rotationValue = {
+        .End = -side * 90, .Type = EaseType::EaseOutBounce, .Duration = 0.9f, .Axis = EaseRotation::RotationAxis::Z};
     Show(tube, kit, "tube", models::Tube, radius, arm, kit.look.trim);
     SceneObject& hurt = AddHurt(tube, {0.9f, arm + 0.2f, 0.5f}, kUp * (radius - arm / 2 - 0.1f));
     hurt.Add<ChildTriggerComponent>().AddOnTriggerListener(tube.Add<TubeComponent>(), Tags::kPlayer);

@@ -60,7 +60,8 @@ void AddCannonBody(SceneObject& cannon, float pitch, Color barrel, TrackKit& kit
 void BuildCannons(SceneObject& piece, const PieceSpot& spot, TrackKit& kit) {
     using namespace vandrel::ai;
     static const State remain;
-    static const State firing{{std::make_shared<ShootAction>()}, {{std::make_shared<ShootDecision>(), nullptr, &remain}}};
+    static const State firing{{std::make_shared<ShootAction>()},
+                              {{std::make_shared<ShootDecision>(), nullptr, &remain}}};
 
     piece.Add<MultipleCannonComponent>();
     AddApproach(piece, kFiringDistance);

@@ -135,7 +135,8 @@ std::string CheckBoom(const PieceSpot& spot) {
 }  // namespace
 
 void RegisterSweepers() {
-    const auto add = [](const char* name, PieceOptions options, auto build, decltype(PieceKind::check) check, float reach) {
+    const auto add = [](const char* name, PieceOptions options, auto build, decltype(PieceKind::check) check,
+                        float reach) {
         PieceKinds::Register({.name = name,
                               .spans = true,
                               .options = std::move(options),

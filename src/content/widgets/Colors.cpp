@@ -8,10 +8,11 @@ namespace {
 
 /// The icons that are drawn in white, to be tinted; the others bring their own colours.
 constexpr std::string_view kWhiteIcons[] = {
-    "alert", "arrow_down", "arrow_left", "arrow_right", "arrow_up", "back", "bell", "camera", "check", "clock",
-    "close", "copy", "document", "fast_forward", "flip", "grid", "help", "home", "infinity", "info", "language",
-    "lock", "logout", "mail", "minus", "music", "next", "pause", "play", "plus", "quality", "ranking", "restart",
-    "save", "settings", "share", "skip", "sound", "sound_off", "unlock", "user", "vibrate", "video"};
+    "alert",    "arrow_down", "arrow_left", "arrow_right", "arrow_up",     "back",    "bell",  "camera",   "check",
+    "clock",    "close",      "copy",       "document",    "fast_forward", "flip",    "grid",  "help",     "home",
+    "infinity", "info",       "language",   "lock",        "logout",       "mail",    "minus", "music",    "next",
+    "pause",    "play",       "plus",       "quality",     "ranking",      "restart", "save",  "settings", "share",
+    "skip",     "sound",      "sound_off",  "unlock",      "user",         "vibrate", "video"};
 
 }  // namespace
 

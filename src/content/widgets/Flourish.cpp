@@ -18,7 +18,8 @@ void Flourish::OnFrame() {
 
 void Flourish::Apply(const Pose& next) {
     SceneObject& object = Object();
-    if (next.offset != pose.offset) object.SetLocalPosition(object.LocalPosition() + Vec3(next.offset - pose.offset, 0));
+    if (next.offset != pose.offset)
+        object.SetLocalPosition(object.LocalPosition() + Vec3(next.offset - pose.offset, 0));
     if (next.scale != pose.scale) {
         if (object.LocalScale() != ownScale * pose.scale) ownScale = object.LocalScale();
         object.SetLocalScale(ownScale * next.scale);

@@ -65,8 +65,9 @@ Label& AddPill(SceneObject& parent, std::string name, const Spot& spot, std::str
     SceneObject& pill = AddPanel(parent, std::move(name), spot, {.color = color, .radius = kRound}).Object();
     const float height = SizeOf(pill).y;
     AddIcon(pill, "Icon", Left(height / 2, 0, height - 4, height - 4), icon);
-    return AddLabel(pill, "Amount", Inset(height + 2, 0, height * 0.38f, 0),
-                    {.size = std::round(height * 0.54f), .color = IsPale(color) ? kInk : kWhite, .align = Align::Right});
+    return AddLabel(
+        pill, "Amount", Inset(height + 2, 0, height * 0.38f, 0),
+        {.size = std::round(height * 0.54f), .color = IsPale(color) ? kInk : kWhite, .align = Align::Right});
 }
 
 void Localize(Label& label, std::string key) {

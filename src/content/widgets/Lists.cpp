@@ -35,8 +35,8 @@ ScrollView& AddScrollList(SceneObject& parent, std::string name, const Spot& spo
     auto& view = AddRect(parent, std::move(name), spot).Add<ScrollView>();
     view.horizontal = style.horizontal;
     const Flow flow = style.horizontal ? Flow::Row : style.columns > 1 ? Flow::Grid : Flow::Column;
-    LayoutGroup& group =
-        AddFlow(view.Object(), "Content", style.horizontal ? kAlongLeft : kAlongTop, flow, style.columns, style.spacing);
+    LayoutGroup& group = AddFlow(view.Object(), "Content", style.horizontal ? kAlongLeft : kAlongTop, flow,
+                                 style.columns, style.spacing);
     group.fitsContent = true;
     group.padding = style.horizontal ? LayoutGroup::Padding{.left = style.padding, .right = style.padding}
                                      : LayoutGroup::Padding{.top = style.padding, .bottom = style.padding};

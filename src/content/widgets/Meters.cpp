@@ -15,7 +15,8 @@ Slider& AddBar(SceneObject& parent, std::string name, const Spot& spot, const Ba
     slider.fill->fill = Image::Fill::Horizontal;
     if (style.knob > 0) {
         SceneObject& knob =
-            AddPanel(track, "Knob", Sized(style.knob, style.knob), {.color = kWhite, .radius = kRound, .lip = 2}).Object();
+            AddPanel(track, "Knob", Sized(style.knob, style.knob), {.color = kWhite, .radius = kRound, .lip = 2})
+                .Object();
         AddPanel(knob, "Dot", Whole(std::round(style.knob / 6)),
                  {.color = IsPale(style.color) ? kCoral : style.color, .radius = kRound});
         slider.handle = knob.Require<UiRect>();

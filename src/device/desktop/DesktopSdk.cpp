@@ -10,9 +10,15 @@ namespace {
 constexpr float kVideoLength = 3;  // seconds
 }
 
-void DesktopSdk::Start() { answers.push_back(&ChannelSdk::onInitSuccess); }
-void DesktopSdk::Login() { answers.push_back(&ChannelSdk::onLoginSuccess); }
-void DesktopSdk::Exit() { Application::Quit(); }
+void DesktopSdk::Start() {
+    answers.push_back(&ChannelSdk::onInitSuccess);
+}
+void DesktopSdk::Login() {
+    answers.push_back(&ChannelSdk::onLoginSuccess);
+}
+void DesktopSdk::Exit() {
+    Application::Quit();
+}
 
 void DesktopSdk::ShowVideo() {
     if (video) return;

@@ -40,11 +40,21 @@ Animator::Animator(const Animator& other)
     : Component(other), controller(other.controller), speed(other.speed), realTime(other.realTime) {}
 Animator::~Animator() = default;
 
-void Animator::SetTrigger(std::string_view name) { SetFloat(name, 1); }
-void Animator::ResetTrigger(std::string_view name) { SetFloat(name, 0); }
-void Animator::SetBool(std::string_view name, bool value) { SetFloat(name, value); }
-bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-void Animator::SetFloat(std::string_view name, float value) { parameters[std::string(name)] = value; }
+void Animator::SetTrigger(std::string_view name) {
+    SetFloat(name, 1);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    SetFloat(name, 0);
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    SetFloat(name, value);
+}
+bool Animator::GetBool(std::string_view name) const {
+    return GetFloat(name) != 0;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    parameters[std::string(name)] = value;
+}
 
 float Animator::GetFloat(std::string_view name) const {
     const auto match = parameters.find(name);
@@ -64,8 +74,12 @@ const std::string& Animator::StateName() const {
     return playback ? playback->State().name : none;
 }
 
-float Animator::StateLength() const { return playback ? playback->State().clip.length / playback->State().speed : 0; }
-float Animator::NormalizedTime() const { return playback ? playback->time : 0; }
+float Animator::StateLength() const {
+    return playback ? playback->State().clip.length / playback->State().speed : 0;
+}
+float Animator::NormalizedTime() const {
+    return playback ? playback->time : 0;
+}
 
 void Animator::OnEnable() {
     animators.emplace_back(this);

@@ -19,7 +19,9 @@ float SecondsInto(const AnimationClip& clip, float normalizedTime) {
     return (clip.loop ? Repeat(normalizedTime, 1) : Clamp01(normalizedTime)) * clip.length;
 }
 
-SceneObject& Resolve(SceneObject& root, const std::string& path) { return path.empty() ? root : root.At(path); }
+SceneObject& Resolve(SceneObject& root, const std::string& path) {
+    return path.empty() ? root : root.At(path);
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void Skeleton::Pose(int state, float normalizedTime, float blend, float fade) {
     const size_t slot = 2 * static_cast<size_t>(state);
     for (Binding& binding : bindings) {
         Sample sample = binding.At(slot, SecondsInto(playing.clip, normalizedTime));
-        if (blend > 0) sample = sample.Mixed(binding.At(slot + 1, SecondsInto(playing.blendClip, normalizedTime)), blend);
+        if (blend > 0)
+            sample = sample.Mixed(binding.At(slot + 1, SecondsInto(playing.blendClip, normalizedTime)), blend);
         binding.Show(fade < 1 ? binding.fadeFrom.Mixed(sample, SmoothStep(fade)) : sample);
     }
 }

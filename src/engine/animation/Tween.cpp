@@ -86,6 +86,8 @@ RoutineHandle Follow(SceneObject& object, Spline path, bool faceAlong, TweenOpti
     });
 }
 
-void Cancel(const Tracked& owner) { Routines::Stop(RoutineTask::Kind::Tween, owner); }
+void Cancel(const Tracked& owner) {
+    Routines::Stop(RoutineTask::Kind::Tween, owner);
+}
 
 }  // namespace Tween

@@ -51,7 +51,9 @@ std::string Styled(double number, const NumberStyle& style) {
     return fmt::format("{}{}{}{}", number < 0 && rounded > 0 ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);
 }
 
-std::string Text(std::string_view text, std::string_view) { return std::string(text); }
+std::string Text(std::string_view text, std::string_view) {
+    return std::string(text);
+}
 
 std::string Text(int64_t number, std::string_view style) {
     if (style.empty()) return std::to_string(number);

@@ -39,9 +39,13 @@ void Tracked::EndLife() {
     slots.unused.push_back(life.slot);
 }
 
-void RefBase::ThrowEmpty() { throw std::logic_error("Followed an empty reference"); }
+void RefBase::ThrowEmpty() {
+    throw std::logic_error("Followed an empty reference");
+}
 
-void RefBase::NoteCopy() { copies->push_back(this); }
+void RefBase::NoteCopy() {
+    copies->push_back(this);
+}
 
 void RefRewiring::Finish() {
     RefBase::copies = nullptr;

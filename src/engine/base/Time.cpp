@@ -20,8 +20,12 @@ bool inStep = false;
 
 std::optional<int64_t> wallClockAtStart;  // where the wall clock was set: its reading at real time 0
 
-double PresentTime() { return inStep ? stepTime : gameTime; }
-int64_t RealMilliseconds() { return static_cast<int64_t>(realTime * 1000); }
+double PresentTime() {
+    return inStep ? stepTime : gameTime;
+}
+int64_t RealMilliseconds() {
+    return static_cast<int64_t>(realTime * 1000);
+}
 
 std::tm LocalTime(int64_t moment) {
     const std::time_t seconds = moment / 1000;
@@ -34,17 +38,39 @@ std::tm LocalTime(int64_t moment) {
 
 namespace Time {
 
-float Delta() { return inStep ? kStep : gameDelta; }
-float RealDelta() { return realDelta; }
-float Now() { return static_cast<float>(PresentTime()); }
-float StepNow() { return static_cast<float>(stepTime); }
-float SinceSceneLoad() { return static_cast<float>(std::max(0.0, PresentTime() - sceneLoadTime)); }
-float RealNow() { return static_cast<float>(realTime); }
-int64_t FrameCount() { return frameCount; }
-float Scale() { return timeScale; }
-void SetScale(float scale) { timeScale = std::max(scale, 0.0f); }
-bool InPhysicsStep() { return inStep; }
-float StepBlend() { return std::min(static_cast<float>((gameTime - stepTime) / kStep), 1.0f); }
+float Delta() {
+    return inStep ? kStep : gameDelta;
+}
+float RealDelta() {
+    return realDelta;
+}
+float Now() {
+    return static_cast<float>(PresentTime());
+}
+float StepNow() {
+    return static_cast<float>(stepTime);
+}
+float SinceSceneLoad() {
+    return static_cast<float>(std::max(0.0, PresentTime() - sceneLoadTime));
+}
+float RealNow() {
+    return static_cast<float>(realTime);
+}
+int64_t FrameCount() {
+    return frameCount;
+}
+float Scale() {
+    return timeScale;
+}
+void SetScale(float scale) {
+    timeScale = std::max(scale, 0.0f);
+}
+bool InPhysicsStep() {
+    return inStep;
+}
+float StepBlend() {
+    return std::min(static_cast<float>((gameTime - stepTime) / kStep), 1.0f);
+}
 
 void BeginFrame(float realSeconds) {
     ++frameCount;
@@ -60,8 +86,12 @@ bool BeginStep() {
     return inStep;
 }
 
-void EndStep() { inStep = false; }
-void MarkSceneLoad() { sceneLoadTime = gameTime; }
+void EndStep() {
+    inStep = false;
+}
+void MarkSceneLoad() {
+    sceneLoadTime = gameTime;
+}
 
 }  // namespace Time
 
@@ -73,7 +103,9 @@ int64_t Now() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t LocalOffset(int64_t moment) { return int64_t{LocalTime(moment).tm_gmtoff} * 1000; }
+int64_t LocalOffset(int64_t moment) {
+    return int64_t{LocalTime(moment).tm_gmtoff} * 1000;
+}
 
 std::string LocalDate(int64_t moment) {
     const std::tm local = LocalTime(moment);
@@ -81,6 +113,8 @@ std::string LocalDate(int64_t moment) {
     return {text, std::strftime(text, sizeof text, "%Y-%m-%d", &local)};
 }
 
-void Set(int64_t moment) { wallClockAtStart = moment - RealMilliseconds(); }
+void Set(int64_t moment) {
+    wallClockAtStart = moment - RealMilliseconds();
+}
 
 }  // namespace WallClock

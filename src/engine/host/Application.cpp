@@ -26,8 +26,12 @@ Settings& Current() {
     return settings;
 }
 
-void Quit() { quitRequested = true; }
-bool QuitRequested() { return quitRequested; }
+void Quit() {
+    quitRequested = true;
+}
+bool QuitRequested() {
+    return quitRequested;
+}
 
 Suspension::Suspension() {
     if (++suspensions == 1) AnnouncePause(true);
@@ -37,7 +41,9 @@ Suspension::~Suspension() {
     if (--suspensions == 0) AnnouncePause(false);
 }
 
-bool Suspended() { return suspensions > 0; }
+bool Suspended() {
+    return suspensions > 0;
+}
 
 std::string Clipboard() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return clipboardWithoutDisplay;

@@ -12,4 +12,6 @@ Pixels TakeScreenshot(bool withInterface) {
     return {size.x, size.y, std::vector<uint8_t>(size_t{4} * size.x * size.y, 255)};
 }
 
-void SetScreenshotSource(std::function<Pixels(bool)> source) { screenshotSource = std::move(source); }
+void SetScreenshotSource(std::function<Pixels(bool)> source) {
+    screenshotSource = std::move(source);
+}

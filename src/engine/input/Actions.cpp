@@ -29,18 +29,38 @@ Action& Named(std::string_view name) {
 
 }  // namespace
 
-bool Pressed(std::string_view action) { return Held(action) && !Named(action).heldBefore; }
-bool Held(std::string_view action) { return Named(action).Held(); }
-bool Released(std::string_view action) { return !Held(action) && Named(action).heldBefore; }
-float Axis(std::string_view action) { return Named(action).axis; }
-float PreviousAxis(std::string_view action) { return Named(action).axisBefore; }
+bool Pressed(std::string_view action) {
+    return Held(action) && !Named(action).heldBefore;
+}
+bool Held(std::string_view action) {
+    return Named(action).Held();
+}
+bool Released(std::string_view action) {
+    return !Held(action) && Named(action).heldBefore;
+}
+float Axis(std::string_view action) {
+    return Named(action).axis;
+}
+float PreviousAxis(std::string_view action) {
+    return Named(action).axisBefore;
+}
 
-void Bind(std::string_view action, Key key) { Named(action).keys.push_back(key); }
-void BindDev(std::string_view action, Key key) { Named(action).devKeys.push_back(key); }
+void Bind(std::string_view action, Key key) {
+    Named(action).keys.push_back(key);
+}
+void BindDev(std::string_view action, Key key) {
+    Named(action).devKeys.push_back(key);
+}
 
-void SetHeld(std::string_view action, bool held) { Named(action).controlHeld = held; }
-void Pulse(std::string_view action) { Named(action).pulsed = true; }
-void SetAxis(std::string_view action, float value) { Named(action).axis = std::clamp(value, -1.0f, 1.0f); }
+void SetHeld(std::string_view action, bool held) {
+    Named(action).controlHeld = held;
+}
+void Pulse(std::string_view action) {
+    Named(action).pulsed = true;
+}
+void SetAxis(std::string_view action, float value) {
+    Named(action).axis = std::clamp(value, -1.0f, 1.0f);
+}
 
 void BeginFrame() {
     for (auto& [name, action] : actions) {

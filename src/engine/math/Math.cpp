@@ -11,7 +11,9 @@ float Repeat(float value, float length) {
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
@@ -32,7 +34,9 @@ Vec3 Project(Vec3 v, Vec3 onto) {
     return direction * Dot(v, direction);
 }
 
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
+Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
+    return v - Project(v, normal);
+}
 
 Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
     return Distance(from, to) <= step ? to : from + Normalized(to - from) * step;
@@ -91,16 +95,22 @@ Quat Lerp(Quat from, Quat to, float t) {
     return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
-float Angle(Quat a, Quat b) { return 2 * std::acos(Clamp01(std::abs(glm::dot(a, b)))) * kRadToDeg; }
+float Angle(Quat a, Quat b) {
+    return 2 * std::acos(Clamp01(std::abs(glm::dot(a, b)))) * kRadToDeg;
+}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 
-bool Bounds::Contains(Vec3 point) const { return Intersects({point, kZero}); }
+bool Bounds::Contains(Vec3 point) const {
+    return Intersects({point, kZero});
+}
 
 bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));

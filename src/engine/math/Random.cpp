@@ -8,7 +8,9 @@ uint64_t RandomStream::Next() {
     return bits ^ bits >> 31;
 }
 
-float RandomStream::Value() { return static_cast<float>(Next() >> 40) / (1 << 24); }
+float RandomStream::Value() {
+    return static_cast<float>(Next() >> 40) / (1 << 24);
+}
 
 int RandomStream::Int(int min, int max) {
     if (max <= min) return min;
@@ -34,11 +36,23 @@ namespace {
 RandomStream stream(0);
 }
 
-void Seed(uint64_t seed) { stream = RandomStream(seed); }
-float Value() { return stream.Value(); }
-float Range(float min, float max) { return stream.Range(min, max); }
-int Int(int min, int max) { return stream.Int(min, max); }
-Vec2 InsideUnitCircle() { return stream.InsideUnitCircle(); }
-Vec3 InsideUnitSphere() { return stream.InsideUnitSphere(); }
+void Seed(uint64_t seed) {
+    stream = RandomStream(seed);
+}
+float Value() {
+    return stream.Value();
+}
+float Range(float min, float max) {
+    return stream.Range(min, max);
+}
+int Int(int min, int max) {
+    return stream.Int(min, max);
+}
+Vec2 InsideUnitCircle() {
+    return stream.InsideUnitCircle();
+}
+Vec3 InsideUnitSphere() {
+    return stream.InsideUnitSphere();
+}
 
 }  // namespace Random

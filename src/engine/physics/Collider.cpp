@@ -18,7 +18,9 @@ void Collider::SetTrigger(bool on) {
     if (std::exchange(trigger, on) != on) PhysicsWorld::Get().MarkChanged(*this);
 }
 
-RigidBody* Collider::Body() const { return Object().GetInParent<RigidBody>(); }
+RigidBody* Collider::Body() const {
+    return Object().GetInParent<RigidBody>();
+}
 
 Bounds Collider::WorldBounds() const {
     proxy->Refresh();
@@ -32,10 +34,18 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
     return gap.width > 0 ? gap.point : point;
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
-void Collider::OnDisable() { PhysicsWorld::Get().Remove(*this); }
-void Collider::OnMoved() { PhysicsWorld::Get().MarkMoved(*this); }
-void Collider::OnLayerChanged() { PhysicsWorld::Get().MarkChanged(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().Add(*this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Get().Remove(*this);
+}
+void Collider::OnMoved() {
+    PhysicsWorld::Get().MarkMoved(*this);
+}
+void Collider::OnLayerChanged() {
+    PhysicsWorld::Get().MarkChanged(*this);
+}
 
 void Collider::Reshape() {
     proxy->reshape = true;

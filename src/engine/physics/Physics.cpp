@@ -39,8 +39,7 @@ RayHit Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask mask, Trig
     return nearest;
 }
 
-int RaycastAll(Vec3 origin, Vec3 direction, float distance, std::span<RayHit> hits, LayerMask mask,
-               Triggers triggers) {
+int RaycastAll(Vec3 origin, Vec3 direction, float distance, std::span<RayHit> hits, LayerMask mask, Triggers triggers) {
     const Ray ray{origin, Normalized(direction)};
     distance = std::min(distance, kFar);
     size_t count = 0;
@@ -86,8 +85,14 @@ int OverlapSphere(Vec3 center, float radius, std::span<Collider*> found, LayerMa
     return static_cast<int>(count);
 }
 
-void SetLayersMeet(int first, int second, bool meet) { PhysicsWorld::Get().SetLayersMeet(first, second, meet); }
-bool LayersMeet(int first, int second) { return PhysicsWorld::Get().LayersMeet(first, second); }
-void Step() { PhysicsWorld::Get().Step(); }
+void SetLayersMeet(int first, int second, bool meet) {
+    PhysicsWorld::Get().SetLayersMeet(first, second, meet);
+}
+bool LayersMeet(int first, int second) {
+    return PhysicsWorld::Get().LayersMeet(first, second);
+}
+void Step() {
+    PhysicsWorld::Get().Step();
+}
 
 }  // namespace Physics

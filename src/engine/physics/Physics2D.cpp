@@ -2,9 +2,15 @@
 
 #include "engine/physics/PhysicsWorld2D.h"
 
-void RigidBody2D::AddForce(Vec2 force, ForceMode mode) { pendingVelocity += force * VelocityPerForce(mode, mass); }
-void RigidBody2D::OnEnable() { PhysicsWorld2D::Get().MarkChanged(Object()); }
-void RigidBody2D::OnDisable() { PhysicsWorld2D::Get().MarkChanged(Object()); }
+void RigidBody2D::AddForce(Vec2 force, ForceMode mode) {
+    pendingVelocity += force * VelocityPerForce(mode, mass);
+}
+void RigidBody2D::OnEnable() {
+    PhysicsWorld2D::Get().MarkChanged(Object());
+}
+void RigidBody2D::OnDisable() {
+    PhysicsWorld2D::Get().MarkChanged(Object());
+}
 
 Bounds Collider2D::WorldBounds() const {
     const auto* box = dynamic_cast<const BoxCollider2D*>(this);
@@ -12,13 +18,19 @@ Bounds Collider2D::WorldBounds() const {
     return Bounds{{offset, 0}, {half, 0}}.Transformed(Object().WorldMatrix());
 }
 
-void Collider2D::OnEnable() { PhysicsWorld2D::Get().Add(*this); }
-void Collider2D::OnDisable() { PhysicsWorld2D::Get().Remove(*this); }
+void Collider2D::OnEnable() {
+    PhysicsWorld2D::Get().Add(*this);
+}
+void Collider2D::OnDisable() {
+    PhysicsWorld2D::Get().Remove(*this);
+}
 
 namespace Physics2D {
 namespace {
 
-bool OnLayers(const PhysicsWorld2D::Shape& shape, LayerMask mask) { return mask >> shape.collider->Object().Layer() & 1; }
+bool OnLayers(const PhysicsWorld2D::Shape& shape, LayerMask mask) {
+    return mask >> shape.collider->Object().Layer() & 1;
+}
 
 }  // namespace
 
@@ -49,6 +61,8 @@ std::vector<Collider2D*> OverlapPoint(Vec2 point, LayerMask mask) {
     return found;
 }
 
-void Step() { PhysicsWorld2D::Get().Step(); }
+void Step() {
+    PhysicsWorld2D::Get().Step();
+}
 
 }  // namespace Physics2D

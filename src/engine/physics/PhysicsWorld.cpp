@@ -6,8 +6,12 @@ namespace {
 
 constexpr float kTouching = 0.01f;  // metres
 
-PhysicsProxy& Owner(const btCollisionObject& solid) { return *static_cast<PhysicsProxy*>(solid.getUserPointer()); }
-bool IsSimulated(const RigidBody* body) { return body && body->Running() && !body->IsKinematic(); }
+PhysicsProxy& Owner(const btCollisionObject& solid) {
+    return *static_cast<PhysicsProxy*>(solid.getUserPointer());
+}
+bool IsSimulated(const RigidBody* body) {
+    return body && body->Running() && !body->IsKinematic();
+}
 
 /// Turns a ball's contact with a box or a hull into one with a single face of it, upward faces first. Otherwise the
 /// hidden edge where two floors abut kicks the ball into the air.
@@ -21,7 +25,9 @@ bool SnapToFace(btManifoldPoint& contact, const btCollisionObjectWrapper* a, int
     const float radius = ball.getCollisionShape()->getMargin();
     const btVector3 center = ball.getWorldTransform().getOrigin();
     const Vec3 local = ToVec3(ground.pose.invXform(center));
-    const auto worldNormal = [&](const PhysicsProxy::Face& face) { return ground.pose.getBasis() * ToBullet(face.normal); };
+    const auto worldNormal = [&](const PhysicsProxy::Face& face) {
+        return ground.pose.getBasis() * ToBullet(face.normal);
+    };
     const PhysicsProxy::Face& face = *std::ranges::max_element(ground.faces, {}, [&](const PhysicsProxy::Face& side) {
         return side.Height(local) + (worldNormal(side).y() > 0.5f ? 1.2f * radius : 0);
     });
@@ -67,7 +73,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *world;
 }
 
-PhysicsProxy& PhysicsWorld::ProxyOf(const Collider& collider) { return *collider.proxy; }
+PhysicsProxy& PhysicsWorld::ProxyOf(const Collider& collider) {
+    return *collider.proxy;
+}
 
 void PhysicsWorld::Add(Collider& collider) {
     collider.proxy->serial = ++serialsGiven;
@@ -173,7 +181,8 @@ void PhysicsWorld::Join(PhysicsProxy& proxy) {
     // Bullet multiplies the two sides' values. Scenery counts as 1, so that a body's own decide.
     proxy.solid->setFriction(simulated ? collider.friction : 1);
     proxy.solid->setRestitution(simulated ? collider.bounciness : 1);
-    simulated ? solids.addRigidBody(btRigidBody::upcast(proxy.solid.get())) : solids.addCollisionObject(proxy.solid.get());
+    simulated ? solids.addRigidBody(btRigidBody::upcast(proxy.solid.get()))
+              : solids.addCollisionObject(proxy.solid.get());
 }
 
 void PhysicsWorld::DropSolid(PhysicsProxy& proxy) {
@@ -262,7 +271,8 @@ void PhysicsWorld::FindContacts() {
         PhysicsProxy& proxy = *collider->proxy;
         proxy.moved = false;
         if (!proxy.leaf) continue;
-        for (const PhysicsProxy* other : Near(proxy.Volume(), ~layersApart[collider->Object().Layer()], Triggers::Hit)) {
+        for (const PhysicsProxy* other :
+             Near(proxy.Volume(), ~layersApart[collider->Object().Layer()], Triggers::Hit)) {
             // One that has moved too finds the pair in its own turn.
             if (other->moved || !(collider->IsTrigger() || other->collider.IsTrigger())) continue;
             if (!CanMeet(proxy, *other) || other->GapTo(*proxy.shape, proxy.pose).width > 0) continue;

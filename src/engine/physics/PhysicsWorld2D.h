@@ -5,8 +5,12 @@
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Physics2D.h"
 
-inline b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 ToVec2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToBox2D(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 ToVec2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 /// The 2D world. It holds few things, so it simply reads all of them before each step and query. Internal to physics.
 class PhysicsWorld2D {

@@ -34,5 +34,9 @@ void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius, float 
     AddTorque(Cross(kUp, direction) * (strength * 0.2f), mode);  // a blast never hits dead centre
 }
 
-void RigidBody::OnEnable() { PhysicsWorld::Get().Add(*this); }
-void RigidBody::OnDisable() { PhysicsWorld::Get().Remove(*this); }
+void RigidBody::OnEnable() {
+    PhysicsWorld::Get().Add(*this);
+}
+void RigidBody::OnDisable() {
+    PhysicsWorld::Get().Remove(*this);
+}

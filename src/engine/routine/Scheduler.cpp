@@ -23,9 +23,15 @@ RoutineHandle CallAfter(const Tracked& owner, float seconds, std::function<void(
     return Run(owner, Routines::Delayed(seconds, std::move(call)), std::move(options));
 }
 
-void Stop(std::string_view tag) { SetByTag(tag, &RoutineTask::stopped, true); }
-void Pause(std::string_view tag) { SetByTag(tag, &RoutineTask::paused, true); }
-void Resume(std::string_view tag) { SetByTag(tag, &RoutineTask::paused, false); }
+void Stop(std::string_view tag) {
+    SetByTag(tag, &RoutineTask::stopped, true);
+}
+void Pause(std::string_view tag) {
+    SetByTag(tag, &RoutineTask::paused, true);
+}
+void Resume(std::string_view tag) {
+    SetByTag(tag, &RoutineTask::paused, false);
+}
 
 void StopLayer(int layer) {
     Routines::ForEach(kKind, [&](RoutineTask& task) { task.stopped |= task.options.layer == layer; });

@@ -10,7 +10,9 @@ void Component::SetEnabled(bool on) {
     if (created) Refresh();
 }
 
-void Component::DestroyComponent() { Scene::Active().doomedComponents.emplace_back(this); }
+void Component::DestroyComponent() {
+    Scene::Active().doomedComponents.emplace_back(this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
     if (!object->ActiveInHierarchy()) {
@@ -31,7 +33,9 @@ RoutineHandle Component::CallAfter(float seconds, std::function<void()> call, st
                            {.tag = std::string(name)});
 }
 
-void Component::CancelCalls(std::string_view name) { Routines::Stop(Kind::Delayed, *this, name); }
+void Component::CancelCalls(std::string_view name) {
+    Routines::Stop(Kind::Delayed, *this, name);
+}
 
 void Component::Refresh() {
     if (!created && !removed && object->ActiveInHierarchy()) {

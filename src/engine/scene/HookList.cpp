@@ -8,7 +8,9 @@ void HookList::Add(Component& component) {
     entries.push_back(&component);
 }
 
-void HookList::Remove(Component& component) { entries[component.listPlaces[slot]] = nullptr; }
+void HookList::Remove(Component& component) {
+    entries[component.listPlaces[slot]] = nullptr;
+}
 
 void HookList::Run() {
     std::erase(entries, nullptr);

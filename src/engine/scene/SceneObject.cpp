@@ -12,7 +12,9 @@ std::string TypeName(const std::type_info& type) {
     return readable ? readable.get() : type.name();
 }
 
-SceneObject::~SceneObject() { EndLife(); }
+SceneObject::~SceneObject() {
+    EndLife();
+}
 
 SceneObject& SceneObject::CreateHeld(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
@@ -34,7 +36,9 @@ SceneObject& SceneObject::AddChild(std::string childName, const Placement& place
     return child;
 }
 
-SceneObject& SceneObject::Root() { return parent ? parent->Root() : *this; }
+SceneObject& SceneObject::Root() {
+    return parent ? parent->Root() : *this;
+}
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
     return parent ? parent->children : Scene::Active().roots;
@@ -112,7 +116,9 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
 
-std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
+std::string SceneObject::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
 
 void SceneObject::SetActive(bool active) {
     activeSelf = active;
@@ -143,7 +149,9 @@ void SceneObject::Destroy(float delay) {
     }
 }
 
-void SceneObject::KeepAcrossLoads() { Root().kept = true; }
+void SceneObject::KeepAcrossLoads() {
+    Root().kept = true;
+}
 
 SceneObject& SceneObject::Copy(SceneObject* copyParent) const {
     if (copyParent && copyParent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be copied into itself");
@@ -176,7 +184,9 @@ void SceneObject::SetLayer(int index) {
     if (std::exchange(layer, index) != index) Send(&Component::OnLayerChanged);
 }
 
-void SceneObject::SetLayer(std::string_view layerName) { SetLayer(Layers::Index(layerName)); }
+void SceneObject::SetLayer(std::string_view layerName) {
+    SetLayer(Layers::Index(layerName));
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object = this;

@@ -31,7 +31,9 @@ Vec3 SceneObject::WorldScale() const {
     return {Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))};
 }
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->ToLocal(position) : position);
+}
 
 void SceneObject::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);

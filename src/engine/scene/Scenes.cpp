@@ -31,7 +31,9 @@ void Register(std::string name, std::function<void(Scene&)> build) {
     catalogue.push_back({std::move(name), std::move(build)});
 }
 
-bool Exists(std::string_view name) { return Lookup(name) != nullptr; }
+bool Exists(std::string_view name) {
+    return Lookup(name) != nullptr;
+}
 
 std::vector<std::string> Names() {
     std::vector<std::string> names;
@@ -39,9 +41,13 @@ std::vector<std::string> Names() {
     return names;
 }
 
-const std::string& ActiveName() { return Scene::Active().Name(); }
+const std::string& ActiveName() {
+    return Scene::Active().Name();
+}
 
-void Load(std::string_view name) { LoadInBackground(name)->progress = kReadyProgress; }
+void Load(std::string_view name) {
+    LoadInBackground(name)->progress = kReadyProgress;
+}
 
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name) {
     const Entry* entry = Lookup(name);

@@ -18,7 +18,9 @@ Template::Recipe& Template::Require() const {
     return *recipe;
 }
 
-const std::string& Template::Name() const { return Require().name; }
+const std::string& Template::Name() const {
+    return Require().name;
+}
 
 SceneObject& Template::Instantiate(const SpawnOptions& options) const {
     SceneObject& object = SceneObject::CreateHeld(Name(), options.parent);

@@ -14,6 +14,6 @@ struct RichCharacter {
     float size = 0;
 };
 
-/// Reads <color=#RRGGBB[AA]> or <color=white>, <size=N>, <size=N%>, their closing tags and <sprite=N>. Anything else in angle brackets
-/// is text.
+/// Reads <color=#RRGGBB[AA]> or <color=white>, <size=N>, <size=N%>, their closing tags and <sprite=N>. Anything else in
+/// angle brackets is text.
 std::vector<RichCharacter> ParseRichText(std::string_view text, float size);

@@ -9,7 +9,7 @@ namespace {
 // Rates are per second, of an exponential approach.
 constexpr float kFriction = 3;
 constexpr float kGlideRate = 12;
-constexpr float kRestSpeed = 8;       // units a second
+constexpr float kRestSpeed = 8;        // units a second
 constexpr float kRestDistance = 0.3f;  // units
 constexpr float kOverdragGive = 0.35f;
 constexpr float kFlingSeconds = 0.2f;  // a fling ends at the focus point nearest to where it would be by then

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/sdk/SDKManager.h"
 #include "game/core/Names.h"
+#include "game/core/sdk/SDKManager.h"
 #include "game/run/flow/LoadingSceneManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
 

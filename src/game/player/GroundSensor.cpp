@@ -8,7 +8,7 @@
 namespace {
 
 // A flipping hero points his board at the walls of a pit too, and must not land on them.
-constexpr float kSheer = 0.1f;     // the least y of a normal of ground
+constexpr float kSheer = 0.1f;    // the least y of a normal of ground
 constexpr float kBeside = 0.01f;  // metres: what is no lower than this is beside him, not below
 
 LayerMask GroundLayer() {

@@ -5,7 +5,15 @@
 namespace {
 
 using testing::ElementsAre;
-using PhysicsTest = GameTest;
+/// The game's track keeps the default layer from meeting itself; these scenes are built on it.
+class PhysicsTest : public GameTest {
+protected:
+    Scene& LaunchScene() {
+        Scene& scene = GameTest::LaunchScene();
+        Physics::SetLayersMeet(0, 0, true);
+        return scene;
+    }
+};
 
 constexpr float kRadius = 0.3f;
 
@@ -60,7 +68,7 @@ TEST_F(PhysicsTest, BallCrossesSeamsWithoutAHop) {
 TEST_F(PhysicsTest, BallFollowsARamp) {
     Scene& scene = LaunchScene();
     AddBox(scene, "Floor", {0, -0.5f, 50}, {9, 1, 120});
-    scene.Add("Ramp", {.position = {0, 0, 10}}).Add<HullCollider>().points = {{-3, 0, 0},  {3, 0, 0},  {-3, 0, 20},
+    scene.Add("Ramp", {.position = {0, 0, 10}}).Add<HullCollider>().points = {{-3, 0, 0}, {3, 0, 0},   {-3, 0, 20},
                                                                               {3, 0, 20}, {-3, 5, 20}, {3, 5, 20}};
     SceneObject& ball = AddBall(scene, {0, kRadius, 0});
     ball.Add<Rider>();

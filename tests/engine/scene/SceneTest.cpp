@@ -8,7 +8,9 @@ using testing::ElementsAre;
 using SceneTest = GameTest;
 
 std::vector<std::string> calls;
-std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+std::vector<std::string> TakeCalls() {
+    return std::exchange(calls, {});
+}
 
 struct Probe : Component {
     Ref<SceneObject> partner;

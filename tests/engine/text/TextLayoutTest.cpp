@@ -70,7 +70,9 @@ TEST(TextLayout, TakesEachRegionsOwnGlyphsAndNamesWhatNoFontHas) {
     EXPECT_NE(Fonts::Find(U'直', FontRegion::Japanese).index, Fonts::Find(U'直', FontRegion::Simplified).index);
     EXPECT_EQ(TextLayout("Aé한ア直\U0001F3C2", {.box = {500, 50}}).Missing(), U"\U0001F3C2");
 
-    std::string_view cutShort = "\xE7\x9B" "a";
+    std::string_view cutShort =
+        "\xE7\x9B"
+        "a";
     EXPECT_EQ(Utf8::Take(cutShort), U'\uFFFD');
     EXPECT_EQ(cutShort, "a");
 }

@@ -22,7 +22,8 @@ TEST_F(EconomyTest, TheExactPriceBuysForGoodAndOneCoinLessDoesNot) {
     const Purchase purchases[]{
         {"board", data->GetBoardByID(3)->price, [&](auto done) { data->BuyBoard(3, done, {}); },
          [&] { return data->GetBoardByID(3)->isBuy; }},
-        {"board level", data->GetBoardByID(0)->price, [&](auto done) { data->BoardLevelUp(*data->GetBoardByID(0), done); },
+        {"board level", data->GetBoardByID(0)->price,
+         [&](auto done) { data->BoardLevelUp(*data->GetBoardByID(0), done); },
          [&] { return data->GetBoardByID(0)->CoinAdition > 1; }},
         {"rider", data->characterArray[2]->price, [&](auto done) { data->BuyCharacter(2, done, {}); },
          [&] { return data->characterArray[2]->isBuy; }},

@@ -46,7 +46,8 @@ MeshBuilder WingedSun() {
     constexpr std::array kFeathers{kLapis, kFaience, kClay};
     for (int row = 0; row < 3; ++row) {
         const float reach = 4.6f - 1.0f * row;
-        wing.Polygon({{0, 0}, {reach, 0}, {reach - 0.6f, -0.38f}, {0, -0.38f}}, kFeathers[row], {{0, 0.6f - 0.42f * row, 0}});
+        wing.Polygon({{0, 0}, {reach, 0}, {reach - 0.6f, -0.38f}, {0, -0.38f}}, kFeathers[row],
+                     {{0, 0.6f - 0.42f * row, 0}});
     }
     return BothSides(wing).Glow(0.7f).Disc(0.85f, kSun, {{0, 0, -0.06f}, {-90, 0, 0}}, 12).Glow(0);
 }
@@ -57,7 +58,8 @@ MeshBuilder Frond(Color color) {
     const std::array<Vec3, 4> edge{Vec3{0, 0, 0}, {0.45f, 0.4f, 0.9f}, {0.45f, 0.2f, 1.9f}, rib.back()};
     MeshBuilder half;
     for (size_t i = 1; i < rib.size(); ++i) {
-        half.Quad(rib[i - 1], rib[i], edge[i], edge[i - 1], color).Quad(rib[i - 1], edge[i - 1], edge[i], rib[i], color);
+        half.Quad(rib[i - 1], rib[i], edge[i], edge[i - 1], color)
+            .Quad(rib[i - 1], edge[i - 1], edge[i], rib[i], color);
     }
     return BothSides(half);
 }
@@ -101,7 +103,8 @@ MeshBuilder Sphinx() {
     flank.BevelBox({0.85f, 0.75f, 2.9f}, 0.2f, kSandstone, {{0.9f, 1.25f, -2.3f}})
         .BevelBox({0.8f, 1.5f, 2}, 0.35f, kSandstone, {{1.15f, 1.6f, 2.5f}});
     MeshBuilder sphinx = BothSides(flank).Append(Block({3.5f, 1.1f, 8}, kOchre, {0, -0.2f, 0}));
-    for (int i = 0; i < 4; ++i) sphinx.Append(Glyph(i, kLimestone), {{0.8f * i - 1.2f, 0.45f, -4.03f}, kZero, Vec3(0.6f)});
+    for (int i = 0; i < 4; ++i)
+        sphinx.Append(Glyph(i, kLimestone), {{0.8f * i - 1.2f, 0.45f, -4.03f}, kZero, Vec3(0.6f)});
     sphinx.BevelBox({2.2f, 1.9f, 4.8f}, 0.5f, kSandstone, {{0, 1.8f, 1.2f}})
         .BevelBox({2.4f, 2.8f, 1.9f}, 0.4f, kSandstone, {{0, 2.25f, -1}});
     return sphinx.Append(RoyalHead(), {{0, 3.35f, -1.4f}, kZero, Vec3(1.1f)});
@@ -146,12 +149,14 @@ MeshBuilder Colonnade() {
 MeshBuilder Palm() {
     constexpr int kFronds = 7;
     constexpr Vec3 kCrown{0.9f, 5.2f, 0};
-    MeshBuilder palm = Banded({{0.34f, -0.2f}, {0.25f, 1.2f}, {0.23f, 2.3f}, {0.2f, 3.3f}, {0.18f, 4.3f}, {0.16f, 5.2f}},
-                              {Rgb(0xB07A4E), Rgb(0x9A6743)}, 4);
+    MeshBuilder palm =
+        Banded({{0.34f, -0.2f}, {0.25f, 1.2f}, {0.23f, 2.3f}, {0.2f, 3.3f}, {0.18f, 4.3f}, {0.16f, 5.2f}},
+               {Rgb(0xB07A4E), Rgb(0x9A6743)}, 4);
     palm.Warp([&](Vec3 point) { return point + kRight * (kCrown.x * point.y * point.y / (kCrown.y * kCrown.y)); });
     palm.Glow(0.25f);
     for (int i = 0; i < kFronds; ++i) {
-        palm.Append(Frond(i % 2 ? kFrond : Rgb(0x6CC45C)), {kCrown, {i % 2 ? 12 : -16, 360.0f * i / kFronds, 0}, Vec3(0.9f)});
+        palm.Append(Frond(i % 2 ? kFrond : Rgb(0x6CC45C)),
+                    {kCrown, {i % 2 ? 12 : -16, 360.0f * i / kFronds, 0}, Vec3(0.9f)});
     }
     return palm.Glow(0);
 }
@@ -185,7 +190,10 @@ MeshBuilder Oasis() {
 MeshBuilder Jars() {
     const MeshBuilder jar = Banded({{0.2f, 0}, {0.46f, 0.55f}, {0.44f, 0.75f}, {0.18f, 1.05f}, {0.28f, 1.25f}},
                                    {kClay, kLapis, kClay, kLimestone}, 6);
-    return MeshBuilder().Append(jar).Append(jar, OnIsland(0.65f, -0.3f, 0.7f)).Append(jar, OnIsland(-0.2f, -0.7f, 0.55f));
+    return MeshBuilder()
+        .Append(jar)
+        .Append(jar, OnIsland(0.65f, -0.3f, 0.7f))
+        .Append(jar, OnIsland(-0.2f, -0.7f, 0.55f));
 }
 
 MeshBuilder Dune(Color sand, int seed) {

@@ -68,7 +68,8 @@ MeshBuilder Jewel() {
 MeshBuilder CoinSack() {
     const MeshBuilder coin = Coin(Rgb(0xFFB41F), Rgb(0xFFDE66));
     MeshBuilder mesh;
-    mesh.Glow(0.25f).Lathe({{0.2f, -0.42f}, {0.42f, -0.26f}, {0.42f, 0}, {0.16f, 0.27f}, {0.29f, 0.44f}}, Rgb(0xD99A55));
+    mesh.Glow(0.25f).Lathe({{0.2f, -0.42f}, {0.42f, -0.26f}, {0.42f, 0}, {0.16f, 0.27f}, {0.29f, 0.44f}},
+                           Rgb(0xD99A55));
     mesh.Torus(0.18f, 0.05f, palette::kCoral, {{0, 0.26f, 0}, {90, 0, 0}}, 8);
     for (const float side : {-1.0f, 1.0f}) mesh.Append(coin, {{0, -0.11f, side * 0.41f}, kZero, Vec3(0.55f)});
     return mesh.Append(coin, {{0.04f, 0.5f, 0}, {0, 20, 0}, Vec3(0.5f)});

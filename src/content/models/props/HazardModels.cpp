@@ -157,7 +157,8 @@ MeshBuilder SpikedWheel(float radius) {
     constexpr int kTeeth = 10;
     const float rim = radius * 0.72f;
     MeshBuilder mesh;
-    mesh.Lathe({{rim * 0.8f, -0.3f}, {rim, -0.15f}, {rim, 0.15f}, {rim * 0.8f, 0.3f}}, kSteel, {kZero, kFaceUp}, kTeeth);
+    mesh.Lathe({{rim * 0.8f, -0.3f}, {rim, -0.15f}, {rim, 0.15f}, {rim * 0.8f, 0.3f}}, kSteel, {kZero, kFaceUp},
+               kTeeth);
     mesh.Glow(kWarningGlow).Extrude(StarOutline(rim * 0.62f), 0.66f, kWarning).Glow(0);
     for (int i = 0; i < kTeeth; ++i) {
         const Vec3 out = Euler(0, 0, 360.0f * i / kTeeth) * kUp;

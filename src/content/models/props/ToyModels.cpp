@@ -26,7 +26,8 @@ MeshBuilder RottenPlank(float width, float length) {
 MeshBuilder Amphora() {
     constexpr Color kClay = Rgb(0xD98B5F);
     MeshBuilder mesh;
-    mesh.Lathe({{0.24f, 0}, {0.2f, 0.1f}, {0.44f, 0.5f}, {0.46f, 0.76f}, {0.18f, 1.02f}, {0.28f, 1.22f}}, kClay, {}, 10);
+    mesh.Lathe({{0.24f, 0}, {0.2f, 0.1f}, {0.44f, 0.5f}, {0.46f, 0.76f}, {0.18f, 1.02f}, {0.28f, 1.22f}}, kClay, {},
+               10);
     mesh.Lathe({{0.455f, 0.55f}, {0.472f, 0.72f}}, Rgb(0xFBE9CF), {}, 10).Disc(0.2f, kInk, {{0, 1.23f, 0}});
     for (const float side : {-1.0f, 1.0f}) mesh.Torus(0.16f, 0.04f, kClay, {{side * 0.33f, 1, 0}}, 7);
     return mesh;
@@ -80,7 +81,8 @@ MeshBuilder Pinwheel() {
 MeshBuilder HotAirBalloon() {
     constexpr int kGores = 12;
     MeshBuilder mesh;
-    mesh.Glow(0.25f).Lathe({{0.5f, 1.9f}, {1.7f, 3.3f}, {2.3f, 4.7f}, {2, 6}, {1.1f, 6.8f}, {0.01f, 7}}, kSnow, {}, kGores);
+    mesh.Glow(0.25f).Lathe({{0.5f, 1.9f}, {1.7f, 3.3f}, {2.3f, 4.7f}, {2, 6}, {1.1f, 6.8f}, {0.01f, 7}}, kSnow, {},
+                           kGores);
     mesh.Paint([](Vec3 center, Vec3, Color color) {
         return static_cast<int>((std::atan2(center.x, center.z) / kPi + 1) * kGores / 2) % 2 ? kCoral : color;
     });

@@ -28,7 +28,8 @@ MeshBuilder ArchedPanel(Vec2 size, Color color, Vec3 foot) {
 MeshBuilder Archway(Vec3 size, Vec2 opening, Color stone, Color lining) {
     constexpr float kWaterline = -2, kLining = 0.5f;
     const auto arch = [&](float margin) {
-        std::vector<Vec2> points = HalfArch(opening.x / 2 + margin, opening.y - opening.x * 0.4f, opening.y + margin, 5);
+        std::vector<Vec2> points =
+            HalfArch(opening.x / 2 + margin, opening.y - opening.x * 0.4f, opening.y + margin, 5);
         points.insert(points.begin(), {opening.x / 2 + margin, kWaterline});
         return points;
     };
@@ -41,7 +42,8 @@ MeshBuilder Archway(Vec3 size, Vec2 opening, Color stone, Color lining) {
 MeshBuilder Dome(float radius, Color shell, Color drum, Color windows, Color finial) {
     constexpr int kSides = 10;
     MeshBuilder dome;
-    dome.Lathe({{1, 0}, {1, 0.65f}, {1.1f, 0.75f}}, drum, {}, kSides).Lathe(HalfArch(1, 0.75f, 1.8f, 4), shell, {}, kSides);
+    dome.Lathe({{1, 0}, {1, 0.65f}, {1.1f, 0.75f}}, drum, {}, kSides)
+        .Lathe(HalfArch(1, 0.75f, 1.8f, 4), shell, {}, kSides);
     dome.DropFacing(kDown, 10);
     for (float yaw : {-72.0f, -36.0f, 0.0f, 36.0f, 72.0f}) {
         dome.Append(ArchedPanel({0.22f, 0.42f}, windows, {0, 0.14f, -1.01f}), {.rotation = {0, yaw, 0}});
@@ -52,8 +54,8 @@ MeshBuilder Dome(float radius, Color shell, Color drum, Color windows, Color fin
 
 MeshBuilder Banded(const std::vector<Vec2>& profile, const std::vector<Color>& colors, int sides) {
     return MeshBuilder().Lathe(profile, kWhite, {}, sides).Paint([&](Vec3 center, Vec3, Color) {
-        const auto above = std::find_if(profile.begin() + 1, profile.end() - 1,
-                                        [&](Vec2 point) { return point.y > center.y; });
+        const auto above =
+            std::find_if(profile.begin() + 1, profile.end() - 1, [&](Vec2 point) { return point.y > center.y; });
         return colors[(above - profile.begin() - 1) % colors.size()];
     });
 }

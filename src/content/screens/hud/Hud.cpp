@@ -15,8 +15,8 @@ using Carrowen::Pathwright::GUIManager;
 namespace {
 
 void AddDistance(SceneObject& root, InGameUICanvasComp& hud) {
-    Slider& bar = AddBar(root, "Distance Bar", Top(0, 88, 300, 10),
-                         {.color = kWhite, .track = kInk.WithAlpha(0.3f), .knob = 22});
+    Slider& bar =
+        AddBar(root, "Distance Bar", Top(0, 88, 300, 10), {.color = kWhite, .track = kInk.WithAlpha(0.3f), .knob = 22});
     AddIcon(bar.Object(), "Finish", Right(-18, 7, 30, 30), "flag_glyph");
     hud.DistanceSlider = bar;
     hud.score = AddHeadline(root, "Distance", Top(0, 116, 240, 30),

@@ -18,7 +18,8 @@ void AddCombo(SceneObject& root, InGameUICanvasComp& hud) {
     panel.Add<Animator>(OnTrigger(kShow, Bump(1.35f)));
     hud.ComboPanel = panel;
     hud.ComboCanvasGroup = group;
-    hud.comboCountText = AddLabel(panel, "Count", Top(0, 40, 200, 84), {.size = 70, .outline = 5, .outlineColor = kWhite});
+    hud.comboCountText =
+        AddLabel(panel, "Count", Top(0, 40, 200, 84), {.size = 70, .outline = 5, .outlineColor = kWhite});
     hud.comboCountText->shadowDrop = 4;
     hud.comboCountText->shadowColor = kInk;
     hud.comboText = AddHeadline(panel, "Rank", Bottom(0, 28, 210, 38), {.size = 30, .outline = 4});
@@ -44,7 +45,8 @@ Find AddFind(SceneObject& root, const char* name, const char* icon, const char* 
 void AddColorHint(Label& colorText) {
     SceneObject& hint = AddIcon(colorText.Object(), "Image", Bottom(0, -40, 64, 64), "arrow_down", kClear).Object();
     const Vec3 down{0, -70, 0};
-    const AnimationClip dip = AnimationClip{.length = 0.6f, .loop = true}.Offset("", {{0, kZero}, {0.3f, down}, {0.6f, kZero}});
+    const AnimationClip dip =
+        AnimationClip{.length = 0.6f, .loop = true}.Offset("", {{0, kZero}, {0.3f, down}, {0.6f, kZero}});
     hint.Add<Animator>(OnTrigger("isTrigger", dip)).SetEnabled(false);
 }
 
@@ -52,7 +54,8 @@ void AddSkillInfo(SceneObject& root, InGameUICanvasComp& hud) {
     CanvasGroup& group = AddGroup(root, "Skill Info", Top(0, 196, 440, 76));
     SceneObject& panel = group.Object();
     const auto add = [&](const char* name, const char* key, float size, Color color) -> Label& {
-        Label& label = AddLabel(panel, name, Whole(), {.key = key, .size = size, .color = color, .outline = 5, .outlineColor = kWhite});
+        Label& label = AddLabel(panel, name, Whole(),
+                                {.key = key, .size = size, .color = color, .outline = 5, .outlineColor = kWhite});
         label.shadowDrop = 4;
         label.shadowColor = kInk.WithAlpha(0.45f);
         return Hidden(label);

@@ -63,7 +63,8 @@ UiRect& AddSection(SceneObject& list, const Chapter& chapter, OpenEffect& flash)
 
 void AddPaintingPopup(SceneObject& parent) {
     SceneObject& holder = AddRect(parent, "Image Popups");
-    const Dialog dialog = AddDialog(holder, "Painting Popup", {.size = {490, 580}, .close = "Painting Close", .dim = 0.7f});
+    const Dialog dialog =
+        AddDialog(holder, "Painting Popup", {.size = {490, 580}, .close = "Painting Close", .dim = 0.7f});
     auto& popup = Hidden(dialog.root).Add<GalleryImagePopup>();
     AddPanel(dialog.card, "Frame", Top(0, 228, 444, 339), {.color = kSun, .radius = 12, .lip = 6});
     popup.backgroundImage = AddPanel(dialog.card, "Picture", Top(0, 228, 420, 315), {.color = kWhite});
@@ -77,8 +78,8 @@ void AddPaintingPopup(SceneObject& parent) {
 }  // namespace
 
 void AddGalleryOverlay(const MenuFrame& frame) {
-    const MenuPage page = AddOverlayPage(frame, "Gallery Page", MainUITransition::GALLERY, "menu.gallery",
-                                         Rgb(0x5A4BD1), Rgb(0xC9C2F7));
+    const MenuPage page =
+        AddOverlayPage(frame, "Gallery Page", MainUITransition::GALLERY, "menu.gallery", Rgb(0x5A4BD1), Rgb(0xC9C2F7));
     AddPaintingPopup(frame.overlays);
     OpenEffect& flash = AddRevealFlash(frame.modals);
 

@@ -98,9 +98,9 @@ void AddFreeCoins(const MenuFrame& frame) {
     button.onClick.Add(offers, [&offers] { offers.FreeCoins(); });
     offers.FreeCoinsButton = button.Object();
 
-    const Dialog dialog = AddDialog(
-        frame.overlays, "Free Coins Panel",
-        {.size = {420, 420}, .titleKey = "menu.free_coins", .ribbon = kSun, .close = "Free Coins Close"});
+    const Dialog dialog =
+        AddDialog(frame.overlays, "Free Coins Panel",
+                  {.size = {420, 420}, .titleKey = "menu.free_coins", .ribbon = kSun, .close = "Free Coins Close"});
     AddRays(dialog.card, Top(0, 150, 250, 250), kSun);
     Bob(AddIcon(dialog.card, "Coins", Top(0, 146, 150, 150), "coin_pack_large").Object());
     offers.FreeCoinsText = AddLabel(dialog.card, "Amount", Top(0, 266, 340, 56), {.size = 44, .icon = "coin"});

@@ -28,8 +28,7 @@ void BuildLevelButton(SceneObject& row) {
     level.LockIcon = AddIcon(disc, "Lock", Whole(14), "lock", kWhite.WithAlpha(0.7f));
     level.ChapterIcon = AddIcon(disc, "Chapter", TopRight(4, 4, 26, 26), "flag");
     level.ChapterIndexText = AddLabel(disc, "Number", Whole(8), {.size = 24});
-    level.ChapterNameText =
-        AddLabel(face, "Name", TopLeft(142, 22, 132, 26), {.size = 20, .align = Align::Left});
+    level.ChapterNameText = AddLabel(face, "Name", TopLeft(142, 22, 132, 26), {.size = 20, .align = Align::Left});
     level.TotalProgressText = AddLabel(face, "Progress", BottomRight(28, 22, 44, 22), {.size = 15});
 
     // Its handle, a tick on the disc, shows for a level with stars.

@@ -49,7 +49,9 @@ void AddStageOverlay(const MenuFrame& frame) {
     const Dialog dialog = AddOverlayDialog(frame, "Stage Card", MainUITransition::STAGE,
                                            {.size = {470, 516}, .y = -30, .titleKey = "t021", .dim = 0.4f});
     frame.menu.stageBestScore = AddFigure(dialog.card, "Best", Top(-70, 96, 280, 78), "menu.best_score", "trophy");
-    AddFigure(dialog.card, "Keys", Top(145, 96, 130, 78), "menu.keys", "key").Object().Add<Kestrow::UI::TotalKeyUIText>();
+    AddFigure(dialog.card, "Keys", Top(145, 96, 130, 78), "menu.keys", "key")
+        .Object()
+        .Add<Kestrow::UI::TotalKeyUIText>();
     AddMissionRows(dialog.card, Top(0, 152 + kMissionRowsHeight / 2, 420, kMissionRowsHeight), true);
     AddPlayButton(frame, dialog.card, "Stage Play");
 }

@@ -23,7 +23,8 @@ InGameUIRewardCanvas& AddBoardRewardScreen(SceneObject& canvas) {
     const ModelView& view = AddModelView(panel, "Board View", Mid(0, 50, 400, 440), true);
     reward.BoardSpawnTransform = view.holder->AddChild("Turntable", {.rotation = {-72, -25, 0}});
     reward.BoardNameLabel = AddHeadline(panel, "Board Name", Bottom(0, 250, 460, 60), {.size = 44, .outline = 4});
-    reward.OKButton = AddButton(panel, "Reward OK Btn", Bottom(0, 140, 290, 76), {.key = "reward.equip", .icon = "check"});
+    reward.OKButton =
+        AddButton(panel, "Reward OK Btn", Bottom(0, 140, 290, 76), {.key = "reward.equip", .icon = "check"});
     PopIn(reward.OKButton->Object(), 0.5f);
     reward.Effect = AddRevealFlash(root);
     return reward;

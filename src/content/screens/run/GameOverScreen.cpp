@@ -36,15 +36,18 @@ void AddPanels(SceneObject& card, GameOverUIManager& over) {
     over.CurrentScoreText = AddLabel(score, "Score", Top(0, 174, 360, 70), {.size = 58});
 
     over.GotoScoreBtn = AddRoundButton(card, "Score Btn", TopRight(2, kFromTop, 48, 48), "next", kViolet);
-    over.GotoAchievementBtn = Hidden(AddRoundButton(card, "Missions Btn", TopLeft(2, kFromTop, 48, 48), "back", kViolet));
+    over.GotoAchievementBtn =
+        Hidden(AddRoundButton(card, "Missions Btn", TopLeft(2, kFromTop, 48, 48), "back", kViolet));
 }
 
 void AddSnapshot(SceneObject& card, GameOverUIManager& over) {
-    SceneObject& print = AddPanel(card, "Snapshot Btn", TopLeft(28, 34, 84, 84), {.color = kSun, .radius = 10, .lip = 4}).Object();
+    SceneObject& print =
+        AddPanel(card, "Snapshot Btn", TopLeft(28, 34, 84, 84), {.color = kSun, .radius = 10, .lip = 4}).Object();
     print.SetLocalEuler({0, 0, 8});
     over.screenShotCircle = print;
     over.screenShotRawImage = AddPanel(print, "Picture", Whole(6), {.color = kWhite, .radius = 0});
-    SceneObject& badge = AddPanel(print, "Badge", BottomRight(6, 6, 34, 34), {.color = kTeal, .radius = kRound}).Object();
+    SceneObject& badge =
+        AddPanel(print, "Badge", BottomRight(6, 6, 34, 34), {.color = kTeal, .radius = kRound}).Object();
     AddIcon(badge, "Icon", Whole(7), "share");
     over.screenShotShareBtn = MakeButton(print);
 }
@@ -64,8 +67,8 @@ void AddWaysOn(SceneObject& card, GameOverUIManager& over) {
 }  // namespace
 
 SceneObject& AddGameOverScreen(SceneObject& canvas, CoinCollectEffect& coinFlights) {
-    const Dialog dialog =
-        AddDialog(canvas, "Game Over Screen", {.size = {470, 600}, .y = 70, .titleKey = "over.title", .ribbon = kCoral});
+    const Dialog dialog = AddDialog(canvas, "Game Over Screen",
+                                    {.size = {470, 600}, .y = 70, .titleKey = "over.title", .ribbon = kCoral});
     SceneObject& card = dialog.card;
     auto& over = Hidden(dialog.root).Add<GameOverUIManager>();
     AddDistance(card, over);
@@ -75,10 +78,12 @@ SceneObject& AddGameOverScreen(SceneObject& canvas, CoinCollectEffect& coinFligh
     over.ObtainCoins = AddPill(card, "Earned", Top(0, 460, 230, 54), "coin", kInk);
     over.CoinDestination = MakeLandingSpot(*over.ObtainCoins).Require<UiRect>();
     over.coinCollectEffect = coinFlights;
-    over.DoubleRewardBtn = AddButton(card, "Double Btn", Bottom(0, 60, 310, 64), {.color = kSun, .key = "over.double", .icon = "video"});
+    over.DoubleRewardBtn =
+        AddButton(card, "Double Btn", Bottom(0, 60, 310, 64), {.color = kSun, .key = "over.double", .icon = "video"});
     PopIn(Hidden(over.DoubleRewardBtn->Object()));
-    over.DoubledMark = PopIn(Hidden(
-        AddLabel(card, "Doubled", Bottom(0, 60, 380, 50), {.key = "over.doubled", .size = 30, .icon = "times_2"}).Object()));
+    over.DoubledMark = PopIn(
+        Hidden(AddLabel(card, "Doubled", Bottom(0, 60, 380, 50), {.key = "over.doubled", .size = 30, .icon = "times_2"})
+                   .Object()));
     AddWaysOn(card, over);
     over.screenShotShareCanvas = AddSharePanel(canvas);
     return dialog.root;

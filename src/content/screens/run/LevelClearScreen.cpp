@@ -23,8 +23,10 @@ void AddStarRows(SceneObject& card, UIWinCanvas& win) {
 /// The free draw, and in its place afterwards one more for a video.
 void AddBonus(SceneObject& card, UIWinCanvas& win) {
     const Spot spot = Bottom(0, 68, 320, 70);
-    Button& again = Hidden(AddButton(card, UIWinCanvas::kAgainButton, spot, {.color = kSun, .key = "clear.again", .icon = "video"}));
-    Button& bonus = Hidden(AddButton(card, UIWinCanvas::kBonusButton, spot, {.color = kSun, .key = "clear.bonus", .icon = "slot_machine"}));
+    Button& again = Hidden(
+        AddButton(card, UIWinCanvas::kAgainButton, spot, {.color = kSun, .key = "clear.again", .icon = "video"}));
+    Button& bonus = Hidden(AddButton(card, UIWinCanvas::kBonusButton, spot,
+                                     {.color = kSun, .key = "clear.bonus", .icon = "slot_machine"}));
     bonus.onClick.Add(again, [&again] { again.Object().SetActive(true); });
     win.BonusBtn = PopIn(bonus.Object());
     Label& tag = AddBadge(bonus.Object(), "Ribbon", "", 72);
@@ -35,7 +37,8 @@ void AddBonus(SceneObject& card, UIWinCanvas& win) {
 }  // namespace
 
 SceneObject& AddLevelClearScreen(SceneObject& canvas) {
-    const Dialog dialog = AddDialog(canvas, "Level Clear Screen", {.size = {450, 490}, .y = -5, .titleKey = "clear.title"});
+    const Dialog dialog =
+        AddDialog(canvas, "Level Clear Screen", {.size = {450, 490}, .y = -5, .titleKey = "clear.title"});
     SceneObject& card = dialog.card;
     auto& win = Hidden(dialog.root).Add<UIWinCanvas>();
     AddRays(dialog.root, Mid(0, 330, 520, 520), kSun.WithAlpha(0.7f)).Object().SetSiblingIndex(card.SiblingIndex());

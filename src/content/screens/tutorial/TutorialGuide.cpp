@@ -44,20 +44,16 @@ AnimationClip LessonClip(Lesson lesson) {
                 .Message(0, "StopPlayerFromAnim")
                 .Message(1.8f, "ResumePlayerFromAnim")
                 .Message(1.8f, "SidewaysControl");
-        case Lesson::WrongBlocks:
-            return Showing(card, kReadFirst).Message(0, "DiffColorContoller");
-        case Lesson::Paint:
-            return Showing(card, kReadFirst).Message(0, "BeginTutorial4WithGuideOff");
+        case Lesson::WrongBlocks: return Showing(card, kReadFirst).Message(0, "DiffColorContoller");
+        case Lesson::Paint: return Showing(card, kReadFirst).Message(0, "BeginTutorial4WithGuideOff");
         case Lesson::OwnBlocks:  // with an empty gauge, so that the first fever is that of its lesson
             return Showing(card, kReadFirst).Message(0, "ResumePlayerAndInitFever").Message(0, "SameColorContoller");
         case Lesson::Fever:  // the fever closes it; the button is for a hero who cannot start one just now
             return Showing(card, 5).Message(0, "OnFeverHighlighted");
         case Lesson::Coins:
-        case Lesson::Landing:
-            return Showing(card, kReadFirst).Message(0, "StopPlayerFromAnim");
+        case Lesson::Landing: return Showing(card, kReadFirst).Message(0, "StopPlayerFromAnim");
         case Lesson::Welcome:
-        case Lesson::Complete:
-            break;
+        case Lesson::Complete: break;
     }
     return Showing(card).Message(0, "StopPlayerFromAnim");
 }
@@ -65,9 +61,10 @@ AnimationClip LessonClip(Lesson lesson) {
 AnimatorController GuideAnimation() {
     AnimatorController guide{
         .states = {{kRiding, Showing(kNoCard)}, {kPaused, Showing(kPauseCard)}},
-        .transitions = {{.to = kRiding, .trigger = TutorialManager::kCloseTrigger, .fade = 0},
-                        {.from = kRiding, .to = kPaused, .flag = TutorialManager::kPauseFlag, .fade = 0},
-                        {.from = kPaused, .to = kRiding, .flag = TutorialManager::kPauseFlag, .flagValue = false, .fade = 0}}};
+        .transitions = {
+            {.to = kRiding, .trigger = TutorialManager::kCloseTrigger, .fade = 0},
+            {.from = kRiding, .to = kPaused, .flag = TutorialManager::kPauseFlag, .fade = 0},
+            {.from = kPaused, .to = kRiding, .flag = TutorialManager::kPauseFlag, .flagValue = false, .fade = 0}}};
     for (int section = 0; section < kLessonCount; ++section) {
         const std::string state = Format("Lesson {0}", section);
         guide.states.push_back({state, LessonClip(static_cast<Lesson>(section))});
@@ -86,7 +83,8 @@ void AddPauseCard(SceneObject& cards, TutorialManager& tutorial) {
     const SoundSwitchRow switches = AddSoundSwitchRow(dialog.card, Top(0, 100, 426, 54));
     tutorial.PauseMusicButton = switches.music;
     tutorial.PauseSFXButton = switches.sfx;
-    tutorial.ResumeButton = AddButton(dialog.card, "Tutorial Resume Btn", Bottom(0, 74, 320, 74), {.key = "pause.resume", .icon = "play"});
+    tutorial.ResumeButton =
+        AddButton(dialog.card, "Tutorial Resume Btn", Bottom(0, 74, 320, 74), {.key = "pause.resume", .icon = "play"});
     tutorial.PauseHomeButton = AddButton(dialog.card, "Tutorial Home Btn", Bottom(0, -66, 226, 66),
                                          {.color = kWhite, .key = "pause.home", .icon = "home", .size = 24});
 }

@@ -19,8 +19,8 @@ Pixels PaintCorner(int radius, float rim) {
     Pixels corner = ClearWhite(side, side);
     for (int i = 0; i < side * side; ++i) {
         const Vec2 fromCentre = static_cast<float>(radius) - (Vec2(i % side, i / side) + 0.5f);
-        const float depth = radius - glm::length(glm::max(fromCentre, 0.0f)) -
-                            std::min(std::max(fromCentre.x, fromCentre.y), 0.0f);
+        const float depth =
+            radius - glm::length(glm::max(fromCentre, 0.0f)) - std::min(std::max(fromCentre.x, fromCentre.y), 0.0f);
         const float coverage = Clamp01(depth + 0.5f) - (rim > 0 ? Clamp01(depth - rim + 0.5f) : 0);
         corner.rgba[i * 4 + 3] = static_cast<uint8_t>(std::lround(255 * coverage));
     }
@@ -95,8 +95,9 @@ Atlas::Entry Atlas::Pack(const GlyphPicture& picture) {
 
 glm::ivec2 Atlas::Allocate(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& candidate) { return candidate.height == height && candidate.used + size.x <= kPageSide; });
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.height == height && candidate.used + size.x <= kPageSide;
+    });
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? kPageSide : shelves.back().top + shelves.back().height;
         if (top + height > kPageSide) {

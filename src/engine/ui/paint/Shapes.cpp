@@ -58,8 +58,8 @@ void PaintRounded(Brush& brush, Rect rect, float radius, float rim) {
 
     const float pixel = 1 / brush.Resolution();
     const float half = std::min(rect.Size().x, rect.Size().y) / 2;
-    const auto& corner =
-        Atlas::Shared().ForCorner(static_cast<int>(std::min(radius, half) / pixel + 0.01f), std::min(rim, half) / pixel);
+    const auto& corner = Atlas::Shared().ForCorner(static_cast<int>(std::min(radius, half) / pixel + 0.01f),
+                                                   std::min(rim, half) / pixel);
     // The corner is mirrored into all four; the slices meet in the straight part beyond its curve.
     const Vec2 reach = glm::min((corner.size - 3.0f) * pixel, rect.Size() / 2.0f);
     const Vec2 uvInner = corner.uv.min + corner.uv.Size() / corner.size * (reach / pixel + 1.0f);

@@ -80,8 +80,8 @@ void SoundManager::UnPauseAllSFX() {
 }
 
 SoundManager::RunningEffect* SoundManager::FindRunning(const AudioSource& source) {
-    const auto found = std::ranges::find_if(runningEffects,
-                                            [&](const RunningEffect& effect) { return effect.source.Get() == &source; });
+    const auto found = std::ranges::find_if(
+        runningEffects, [&](const RunningEffect& effect) { return effect.source.Get() == &source; });
     return found == runningEffects.end() ? nullptr : &*found;
 }
 

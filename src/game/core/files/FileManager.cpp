@@ -130,7 +130,8 @@ std::string FileManager::GetFileTimeName(const Path& srcName) {
     std::tm local{};
     std::array<char, 32> stamp{};
     // Year, minute, day, hour of twelve, minute, and the second twice: a tag to tell files apart, not a date to read.
-    if (!localtime_r(&now, &local) || !std::strftime(stamp.data(), stamp.size(), "%Y%M%d%I%M%S%S", &local)) return srcName;
+    if (!localtime_r(&now, &local) || !std::strftime(stamp.data(), stamp.size(), "%Y%M%d%I%M%S%S", &local))
+        return srcName;
     return srcName.stem().string() + stamp.data() + srcName.extension().string();
 }
 
@@ -172,7 +173,8 @@ FileManager::DriveSpace FileManager::GetDirEmptySpace(const Path& dirPath) {
     return OrNeutral([&] {
         const Names drives = GetComputerDrives();
         Path drive = fs::canonical(dirPath);
-        while (drive.has_relative_path() && std::ranges::count(drives, drive.string()) == 0) drive = drive.parent_path();
+        while (drive.has_relative_path() && std::ranges::count(drives, drive.string()) == 0)
+            drive = drive.parent_path();
         const fs::space_info space = fs::space(drive);
         return DriveSpace{drive, space.capacity, space.free};
     });

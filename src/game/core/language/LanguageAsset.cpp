@@ -23,7 +23,8 @@ std::string LanguageAsset::Text(std::vector<std::string>* conflicts) const {
         if (!entries.is_object()) throw FatalError{"Malformed asset: " + topic.path};
         for (const auto& [key, texts] : entries.items()) {
             const bool differs = *whole.emplace(key, texts).first != texts;
-            if (differs && conflicts) conflicts->push_back(Format("{0}: \"{1}\" has other texts already", topic.path, key));
+            if (differs && conflicts)
+                conflicts->push_back(Format("{0}: \"{1}\" has other texts already", topic.path, key));
         }
     }
     return whole.dump();

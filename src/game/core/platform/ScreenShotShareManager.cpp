@@ -36,7 +36,8 @@ void ScreenShotShareManager::OnDisable() {
 
 void ScreenShotShareManager::Share() {
     if (Application::Current().platform != Platform::Android) return;
-    Device::Get().shell.Share("I'm playing awesome game!", kDownloadLink, nullptr, {*this, [this] { FinishedSharing(); }});
+    Device::Get().shell.Share("I'm playing awesome game!", kDownloadLink, nullptr,
+                              {*this, [this] { FinishedSharing(); }});
 }
 
 void ScreenShotShareManager::Save() {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60 * 1000;  // milliseconds
 
-
 }  // namespace
 
 int64_t KestrowUtil::ToJavascriptTicks(std::chrono::system_clock::time_point value) {

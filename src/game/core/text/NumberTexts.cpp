@@ -16,7 +16,8 @@ std::string ShortAmountText(int64_t amount, int64_t shortFrom) {
 std::string MultipliedAmountText(int64_t amount, int multiplier) {
     constexpr std::array kWithIcon = {2, 3, 4, 5, 10};  // in the order of the inline sprites
     const auto icon = std::ranges::find(kWithIcon, multiplier);
-    return icon == kWithIcon.end() ? AmountText(amount) : Format("<sprite={0}> {1:n0}", icon - kWithIcon.begin(), amount);
+    return icon == kWithIcon.end() ? AmountText(amount)
+                                   : Format("<sprite={0}> {1:n0}", icon - kWithIcon.begin(), amount);
 }
 
 std::string CountdownText(int64_t milliseconds) {

@@ -40,7 +40,7 @@ template <>
 inline constexpr auto kNames<CharacterData::BuyType> = kCurrencyNames;
 template <>
 inline constexpr std::array kNames<CharacterData::AbilityType>{
-    "PerfectLandRange", "FlipCoin", "AdditionalRecovery", "preLandingTime", "TurnSpeed", "SpeedUPTime",
+    "PerfectLandRange",          "FlipCoin",        "AdditionalRecovery", "preLandingTime", "TurnSpeed", "SpeedUPTime",
     "PerfectLandHealthRecovery", "perfectLandCoin", "LandingFeverTime"};
 template <>
 inline constexpr int kFirstNumber<CharacterData::AbilityType> = 3;
@@ -52,10 +52,11 @@ template <>
 inline constexpr std::array kNames<AchievementIncreaseTypes>{"INGAME_ONLY", "CONTINUOUS"};
 template <>
 inline constexpr std::array kNames<AchievementGameEventType>{
-    "BreakColor1", "BreakColor2", "BreakColor3", "BreakColor4", "GetBronzeCoin", "GetSilverCoin", "GetGoldCoin",
-    "CompleteCombo", "GetALotOfCoin", "RunDistance", "UseAccelPanel", "UseJumpPanel", "RunForSeconds", "Gliding", "Fever",
-    "JumpGetCoin", "JumpBreakColor1", "JumpBreakColor2", "JumpBreakColor3", "JumpBreakColor4", "GetArtifact", "GetMagnet",
-    "GetAdBox", "GetColorPaint", "GetHeart"};
+    "BreakColor1",   "BreakColor2",     "BreakColor3",     "BreakColor4",     "GetBronzeCoin",
+    "GetSilverCoin", "GetGoldCoin",     "CompleteCombo",   "GetALotOfCoin",   "RunDistance",
+    "UseAccelPanel", "UseJumpPanel",    "RunForSeconds",   "Gliding",         "Fever",
+    "JumpGetCoin",   "JumpBreakColor1", "JumpBreakColor2", "JumpBreakColor3", "JumpBreakColor4",
+    "GetArtifact",   "GetMagnet",       "GetAdBox",        "GetColorPaint",   "GetHeart"};
 
 template <class Enum>
 const char* NameOf(Enum value) {

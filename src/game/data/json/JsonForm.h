@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-// A type has a JSON form when `ListMembers(form, record)` hands each member, under its own name, to a reader or a writer.
+// A type has a JSON form when `ListMembers(form, record)` hands each member, under its own name, to a reader or a
+// writer.
 
 #define JSON_MEMBER(name) form(#name, record.name);
 #define JSON_PROPERTY(name) form.Computed(#name, [&record] { return record.name(); });
@@ -12,5 +13,7 @@
 /// Inside `ListMembers`: functions, whose results are only written.
 #define JSON_COMPUTED(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_PROPERTY, __VA_ARGS__))
 /// The whole form of a type that has only fields.
-#define JSON_FORM(Type, ...) \
-    void ListMembers(auto& form, Type& record) { JSON_MEMBERS(__VA_ARGS__) }
+#define JSON_FORM(Type, ...)                     \
+    void ListMembers(auto& form, Type& record) { \
+        JSON_MEMBERS(__VA_ARGS__)                \
+    }

@@ -22,27 +22,41 @@ void ListMembers(auto& form, GalleryImagePiece& record) {
 JSON_FORM(GalleryImage, ID, name, artist, year, rewardType, rewardAmount, isRewardGot, imagePath, pieceList)
 
 void ListMembers(auto& form, Chapter& record) {
-    JSON_MEMBERS(chapterID, chapterName, chapterBestScore, isPurchased, buyType, price, coinPrice, difficulty, galleryImageList, highDistance, highScore, goalDistance, isInfinityMode);
+    JSON_MEMBERS(chapterID, chapterName, chapterBestScore, isPurchased, buyType, price, coinPrice, difficulty,
+                 galleryImageList, highDistance, highScore, goalDistance, isInfinityMode);
     JSON_COMPUTED(MySortingOrder, MySceneName);
 }
 
 JSON_FORM(ChapterData, version, chapterList)
 
-JSON_FORM(ChapterLevel, LevleID, chapterID, stars, chapterName, difficultys, isUnLuck, isPass, isInfinityMode, TaskIDs, failTimer, videoDefenseValue, healthDamage, healthRecovery, random, videoSucceed, videoDefeated, taskIdArr, seppd, powerIncrease, powerReduce, levelMap, id)
+JSON_FORM(ChapterLevel, LevleID, chapterID, stars, chapterName, difficultys, isUnLuck, isPass, isInfinityMode, TaskIDs,
+          failTimer, videoDefenseValue, healthDamage, healthRecovery, random, videoSucceed, videoDefeated, taskIdArr,
+          seppd, powerIncrease, powerReduce, levelMap, id)
 
 void ListMembers(auto& form, BoardData& record) {
-    JSON_MEMBERS(ID, index, isBuy, boardType, prefabPath, effectPrefabPath, buyType, price, name, level, perEarning, levelCoinReward, stars, unlockCondition, CoinAdition, MaxLevel, levelUpPriceTable, perEarningPerLevel, coinRewardPerLevel, a, b, c, d, smaillIcon, bigIcon, abilityTitleKeyTable, abilityTypeTable, abilityTable);
+    JSON_MEMBERS(ID, index, isBuy, boardType, prefabPath, effectPrefabPath, buyType, price, name, level, perEarning,
+                 levelCoinReward, stars, unlockCondition, CoinAdition, MaxLevel, levelUpPriceTable, perEarningPerLevel,
+                 coinRewardPerLevel, a, b, c, d, smaillIcon, bigIcon, abilityTitleKeyTable, abilityTypeTable,
+                 abilityTable);
     JSON_COMPUTED(CurrRectReward, RectRewardByNext, CoinRewardByNext);
 }
 
 void ListMembers(auto& form, CharacterData& record) {
-    JSON_MEMBERS(levelUpPriceTable, abilityTitleKeyTable, ID, index, isBuy, playerType, buyType, prefabPath, uiPrefabPath, price, name, detail, health, defense, perfectLandRange, defaultAbilityIndex, cornering, level, comboCoin, specialAbilityIndex, unlockCondition, healthValuePerLevel, abilityType, abilityTable, abilityValuePerLevel, showAbilitys);
-    JSON_COMPUTED(ClampedLevel, HealthDefaultValue, HealthAddedValueByLevel, MaxHealthByCurrentLevel, MaxHealthByNextLevel, MyAbilityType, AbilityDefaultValue, AbilityAddedValueByLevel, MaxAbilityByCurrentLevel, MaxAbilityByNextLevel);
+    JSON_MEMBERS(levelUpPriceTable, abilityTitleKeyTable, ID, index, isBuy, playerType, buyType, prefabPath,
+                 uiPrefabPath, price, name, detail, health, defense, perfectLandRange, defaultAbilityIndex, cornering,
+                 level, comboCoin, specialAbilityIndex, unlockCondition, healthValuePerLevel, abilityType, abilityTable,
+                 abilityValuePerLevel, showAbilitys);
+    JSON_COMPUTED(ClampedLevel, HealthDefaultValue, HealthAddedValueByLevel, MaxHealthByCurrentLevel,
+                  MaxHealthByNextLevel, MyAbilityType, AbilityDefaultValue, AbilityAddedValueByLevel,
+                  MaxAbilityByCurrentLevel, MaxAbilityByNextLevel);
 }
 
-JSON_FORM(UserData, userID, userName, selectChapterID, selectedBoardIndex, selectedLevelIndex, optionalMaxLevel, selectedCharacterIndex, isPlayingPurchasedChapter, startChapterID, virtualGoods, achievements)
+JSON_FORM(UserData, userID, userName, selectChapterID, selectedBoardIndex, selectedLevelIndex, optionalMaxLevel,
+          selectedCharacterIndex, isPlayingPurchasedChapter, startChapterID, virtualGoods, achievements)
 
-JSON_FORM(Kestrow::Achievement::TolvaneAchievement, AchievementID, eventType, AchievementType, AchievementIncreaseType, RewardType, HiddenAchievement, UnlockedStatus, Title, Description, RewardPoints, LockedImage, UnlockedImage, UnlockedSound, ProgressTarget, ProgressCurrent, MissionLevel)
+JSON_FORM(Kestrow::Achievement::TolvaneAchievement, AchievementID, eventType, AchievementType, AchievementIncreaseType,
+          RewardType, HiddenAchievement, UnlockedStatus, Title, Description, RewardPoints, LockedImage, UnlockedImage,
+          UnlockedSound, ProgressTarget, ProgressCurrent, MissionLevel)
 
 JSON_FORM(Kestrow::Achievement::AchievementListSO, AchievementsListID, achievements)
 

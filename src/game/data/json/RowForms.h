@@ -16,13 +16,17 @@ JSON_FORM(BoardTable, ID, Name, Level, rarity, CoinAdition, price, a, b, c, d, i
 
 JSON_FORM(CharacterTable, ID, name, detail, unlockCondition, luckPrice, showAttrs)
 
-JSON_FORM(CharacterLevelTable, ID, characterID, LevelID, priceCost, skillID, skillValue, health, defense, landing, ComboCoin, FlipCoin, AdditionalRecovery, SpeedUpTime, SpeedUpPower, preLandingTime, turnSpeed, perfectLandRange, perfectLandHealthRecovery, perfectLandCoin)
+JSON_FORM(CharacterLevelTable, ID, characterID, LevelID, priceCost, skillID, skillValue, health, defense, landing,
+          ComboCoin, FlipCoin, AdditionalRecovery, SpeedUpTime, SpeedUpPower, preLandingTime, turnSpeed,
+          perfectLandRange, perfectLandHealthRecovery, perfectLandCoin)
 
-JSON_FORM(LevelConfigurationTable, id, levelMap, powerReduce, powerIncrease, seppd, taskIdArr, videoDefeated, videoSucceed, random)
+JSON_FORM(LevelConfigurationTable, id, levelMap, powerReduce, powerIncrease, seppd, taskIdArr, videoDefeated,
+          videoSucceed, random)
 
 JSON_FORM(MissionQuestsurface, id, tsakType, taskValue, explain)
 
-JSON_FORM(CumulativeAchievements, id, taskType, statisticalClassification, taskSet, explain, value, awardType, award, achievementName)
+JSON_FORM(CumulativeAchievements, id, taskType, statisticalClassification, taskSet, explain, value, awardType, award,
+          achievementName)
 
 JSON_FORM(AdBoxReward, ID, type, coin, jewel, boardIndex, characterIndex)
 

@@ -66,13 +66,21 @@ void DataManagerCore::ResetIfOutside(int& index, size_t count) {
     if (index < 0 || std::cmp_greater_equal(index, count)) index = 0;
 }
 
-int DataManagerCore::GetHighDistance() const { return Prefs::GetInt(kHighDistanceKey); }
+int DataManagerCore::GetHighDistance() const {
+    return Prefs::GetInt(kHighDistanceKey);
+}
 
-void DataManagerCore::SetHighDistance(int distance) { Prefs::SetInt(kHighDistanceKey, distance); }
+void DataManagerCore::SetHighDistance(int distance) {
+    Prefs::SetInt(kHighDistanceKey, distance);
+}
 
-int DataManagerCore::TotalCompleteAchievement() const { return Prefs::GetInt(kMissionsKey); }
+int DataManagerCore::TotalCompleteAchievement() const {
+    return Prefs::GetInt(kMissionsKey);
+}
 
-int DataManagerCore::TotalCollectStars() const { return Prefs::GetInt(kStarsKey); }
+int DataManagerCore::TotalCollectStars() const {
+    return Prefs::GetInt(kStarsKey);
+}
 
 // Balances
 
@@ -116,7 +124,8 @@ void DataManagerCore::InitIngameDataToNextLevel(const Carrowen::Pathwright::Main
 
 void DataManagerCore::AddRunCoins(int amount) {
     const int before = std::exchange(run.ingameTotalCoin, SaturatingAdd(run.ingameTotalCoin, amount));
-    if (InGameUICanvasComp::IsExist()) InGameUICanvasComp::Instance().UpdateCoin(before, run.ingameTotalCoin, multiplier);
+    if (InGameUICanvasComp::IsExist())
+        InGameUICanvasComp::Instance().UpdateCoin(before, run.ingameTotalCoin, multiplier);
 }
 
 void DataManagerCore::AddRunCoinsAndBalance(int amount) {

@@ -52,10 +52,10 @@ void GameDataManager::DoubleWithAd(Callback<> successCallback, Callback<> failCa
         successCallback();
     };
     const auto skipped = [failCallback] {
-            Log::Info("The Double complete ad was skipped before reaching the end.");
- failCallback();
-};
- ShowRewardedVideo(*this, watched, skipped);
+        Log::Info("The Double complete ad was skipped before reaching the end.");
+        failCallback();
+    };
+    ShowRewardedVideo(*this, watched, skipped);
 }
 
 void GameDataManager::DoubleWithNoAdd(const Action& successCallback) {

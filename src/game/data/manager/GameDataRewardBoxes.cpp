@@ -11,7 +11,6 @@
 namespace Kestrow {
 namespace {
 
-
 constexpr int64_t kVideoShortening = 400 * 60'000;  // ms, more than any box waits
 
 /// For each type of box, where its low, middle and high band of coins start, and where the high one ends.

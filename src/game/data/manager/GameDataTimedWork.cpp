@@ -83,7 +83,8 @@ void GameDataManager::SaveAllSelectedMission() {
 }
 
 void GameDataManager::TakeMissionSlots(const std::string& reply) {
-    const auto entries = JsonHelper::Deserialize<JsonMembers>(JsonHelper::Deserialize<JsonMembers>(reply)["achievements"]);
+    const auto entries =
+        JsonHelper::Deserialize<JsonMembers>(JsonHelper::Deserialize<JsonMembers>(reply)["achievements"]);
     for (int slot = 0; slot < AchievementManager::kSlotCount; ++slot) {
         const auto entry = entries.find(SelectedMissionKey(slot));
         if (entry != entries.end()) PutAchievementsEntry(slot, entry->second);

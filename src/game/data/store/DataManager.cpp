@@ -167,37 +167,69 @@ void DataManager::RemoveAdBox(int type) {
 
 // Stored counters
 
-float DataManager::getTurntableRewardMultiple() { return Prefs::GetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, 1); }
+float DataManager::getTurntableRewardMultiple() {
+    return Prefs::GetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, 1);
+}
 
-void DataManager::setTurntableRewardMultiple(float multiple) { Prefs::SetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, multiple); }
+void DataManager::setTurntableRewardMultiple(float multiple) {
+    Prefs::SetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, multiple);
+}
 
-std::string DataManager::getTurntableRewardCountDown() { return StoredTime(PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, "-1"); }
+std::string DataManager::getTurntableRewardCountDown() {
+    return StoredTime(PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, "-1");
+}
 
-void DataManager::setTurntableRewardCountDown(std::string time) { Prefs::SetString(PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, std::move(time)); }
+void DataManager::setTurntableRewardCountDown(std::string time) {
+    Prefs::SetString(PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, std::move(time));
+}
 
-std::string DataManager::getFreeCoinsLuckDraw() { return StoredTime(PrefsKey::FREE_COINS_LUCK_DRAW, "0"); }
+std::string DataManager::getFreeCoinsLuckDraw() {
+    return StoredTime(PrefsKey::FREE_COINS_LUCK_DRAW, "0");
+}
 
-void DataManager::setFreeCoinsLuckDraw(std::string time) { Prefs::SetString(PrefsKey::FREE_COINS_LUCK_DRAW, std::move(time)); }
+void DataManager::setFreeCoinsLuckDraw(std::string time) {
+    Prefs::SetString(PrefsKey::FREE_COINS_LUCK_DRAW, std::move(time));
+}
 
-std::string DataManager::getQuitGame() { return StoredTime(PrefsKey::QUIT_GAME, "0"); }
+std::string DataManager::getQuitGame() {
+    return StoredTime(PrefsKey::QUIT_GAME, "0");
+}
 
-void DataManager::setQuitGame(std::string time) { Prefs::SetString(PrefsKey::QUIT_GAME, std::move(time)); }
+void DataManager::setQuitGame(std::string time) {
+    Prefs::SetString(PrefsKey::QUIT_GAME, std::move(time));
+}
 
-std::string DataManager::getCountDown() { return StoredTime(kWheelCountDownKey, "-1"); }
+std::string DataManager::getCountDown() {
+    return StoredTime(kWheelCountDownKey, "-1");
+}
 
-void DataManager::setCountDown(std::string time) { Prefs::SetString(kWheelCountDownKey, std::move(time)); }
+void DataManager::setCountDown(std::string time) {
+    Prefs::SetString(kWheelCountDownKey, std::move(time));
+}
 
-int DataManager::getSurplusNumber() { return Prefs::GetInt(kWheelSpinsKey, 3); }
+int DataManager::getSurplusNumber() {
+    return Prefs::GetInt(kWheelSpinsKey, 3);
+}
 
-void DataManager::setSurplusNumber(int spins) { Prefs::SetInt(kWheelSpinsKey, spins); }
+void DataManager::setSurplusNumber(int spins) {
+    Prefs::SetInt(kWheelSpinsKey, spins);
+}
 
-int DataManager::GetDailyTaskCompletionNumber() { return Prefs::GetInt(DailyTasksKey()); }
+int DataManager::GetDailyTaskCompletionNumber() {
+    return Prefs::GetInt(DailyTasksKey());
+}
 
-void DataManager::SetDailyTaskCompletionNumber(int count) { Prefs::SetInt(DailyTasksKey(), count); }
+void DataManager::SetDailyTaskCompletionNumber(int count) {
+    Prefs::SetInt(DailyTasksKey(), count);
+}
 
-int DataManager::GetNoviceTaskIsComplete() { return Prefs::GetInt(kNoviceTasksKey); }
+int DataManager::GetNoviceTaskIsComplete() {
+    return Prefs::GetInt(kNoviceTasksKey);
+}
 
-void DataManager::SetNoviceTaskIsComplete(int complete) { Prefs::SetInt(kNoviceTasksKey, complete); }
+void DataManager::SetNoviceTaskIsComplete(int complete) {
+    Prefs::SetInt(kNoviceTasksKey, complete);
+}
 
 int64_t DataManager::AddMinute(int type) {
     const int64_t wait = AdBox::WaitingTime(type);

@@ -50,9 +50,14 @@ void TableManager::ParseCharacterLevel() {
     characterLevelTables = TableAsset::Rows<CharacterLevelTable>("CharacterLevelTable");
     for (CharacterLevelTable& row : characterLevelTables) {
         row.characterID -= 1;
-        row.Abilitys = {static_cast<float>(row.perfectLandRange), row.FlipCoin, row.AdditionalRecovery,
-                        row.preLandingTime, row.turnSpeed, row.SpeedUpTime,
-                        static_cast<float>(row.perfectLandHealthRecovery), static_cast<float>(row.perfectLandCoin)};
+        row.Abilitys = {static_cast<float>(row.perfectLandRange),
+                        row.FlipCoin,
+                        row.AdditionalRecovery,
+                        row.preLandingTime,
+                        row.turnSpeed,
+                        row.SpeedUpTime,
+                        static_cast<float>(row.perfectLandHealthRecovery),
+                        static_cast<float>(row.perfectLandCoin)};
     }
 }
 

@@ -43,7 +43,8 @@ void CollectorComponent::OnCreate() {
 
 void CollectorComponent::OnPhysicsStep() {
     std::array<Collider*, 20> found;  // any more wait for a later step
-    const int count = Physics::OverlapSphere(Object().Position(), currentRadius * kMetresPerRadius, found, itemLayerMask);
+    const int count =
+        Physics::OverlapSphere(Object().Position(), currentRadius * kMetresPerRadius, found, itemLayerMask);
     for (const Collider* collider : std::span(found).first(count)) {
         auto* item = collider->Object().Get<ItemComponent>();
         if (item && !item->IsFollowing() && Reaches(*item, *collider)) item->Collect(Object());
@@ -77,7 +78,8 @@ void CollectorComponent::OnCollected(ItemComponent& item) {
         case ItemType::Paint:
             CollectPaint(item.Object().Require<PaintItemComp>().GetCurrentSlopeColorSet());
             return PaintItemComp::ChangePaintSlopeColorByMyColor();
-        case ItemType::DirectPaint: return CollectPaint(item.Object().Require<PaintItemComp>().PotentialColorSet.at(0).id);
+        case ItemType::DirectPaint:
+            return CollectPaint(item.Object().Require<PaintItemComp>().PotentialColorSet.at(0).id);
         case ItemType::Fly: return CollectGlider();
         case ItemType::Rocket: return sbp->StartRocket();
         case ItemType::Artifact: return CollectArtifact();

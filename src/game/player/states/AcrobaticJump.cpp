@@ -19,7 +19,8 @@ bool AcrobaticJump::Answer(SwipePadHandler::SwipeState swipe) {
     }
     pad.Swipe(swipe);
     const auto& colors = ThemeManager::Instance().runtimeColorSets;
-    player.colorComponent->ChangeColor(swipe == DOWN ? colors.back() : colors.at(static_cast<size_t>(swipe)), true, false);
+    player.colorComponent->ChangeColor(swipe == DOWN ? colors.back() : colors.at(static_cast<size_t>(swipe)), true,
+                                       false);
     return true;
 }
 

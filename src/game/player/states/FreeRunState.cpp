@@ -18,9 +18,9 @@ using Carrowen::Pathwright::InputManager;
 
 namespace {
 
-constexpr float kSidewaysGain = 40;     // m/s for each unit that the finger is ahead
-constexpr float kGripRecovery = 2;      // seconds after an accelerator until the steering bites fully again
-constexpr float kSharpTurn = 0.075f;    // a reversal of the steering by more than this throws him into a lean
+constexpr float kSidewaysGain = 40;      // m/s for each unit that the finger is ahead
+constexpr float kGripRecovery = 2;       // seconds after an accelerator until the steering bites fully again
+constexpr float kSharpTurn = 0.075f;     // a reversal of the steering by more than this throws him into a lean
 constexpr float kRollPerSteering = 350;  // degrees
 constexpr float kMostRoll = 70;
 constexpr float kFullBrakeLean = 60;

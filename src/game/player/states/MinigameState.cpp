@@ -8,8 +8,9 @@
 namespace Kestrow::State {
 
 MinigameState::MinigameState(SnowBoardPlayer& player, Vec3 jumpVelocity, bool fixXVelocity)
-    : JumpState(player,
-                {.jumpVelocity = jumpVelocity, .fixXVelocity = fixXVelocity, .jumpRotateType = JumpRotateType::XYAxis}) {}
+    : JumpState(
+          player,
+          {.jumpVelocity = jumpVelocity, .fixXVelocity = fixXVelocity, .jumpRotateType = JumpRotateType::XYAxis}) {}
 
 void MinigameState::EnterState() {
     constexpr float kSlowSeconds = 2.2f;  // of scene time

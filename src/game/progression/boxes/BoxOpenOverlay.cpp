@@ -42,7 +42,8 @@ void BoxOpenOverlay::OnCreate() {
     InfoBtn->onClick.Add(*this, [this] { InfoPanel->SetActive(true); });
     ExitInfoBtn->onClick.Add(*this, [this] { InfoPanel->SetActive(false); });
     OKButton->onClick.Add(*this, [this] { CloseReward(); });
-    for (int type = 0; type < AdBox::kTypeCount; ++type) BoxBtns[type]->onClick.Add(*this, [this, type] { Select(type); });
+    for (int type = 0; type < AdBox::kTypeCount; ++type)
+        BoxBtns[type]->onClick.Add(*this, [this, type] { Select(type); });
 }
 
 void BoxOpenOverlay::OnEnable() {
@@ -172,7 +173,8 @@ void BoxOpenOverlay::ShowBoardDetails(int boardIndex) {
     ItemEffector->SetBoardRenderer(*currentSelectedBoxObject->GetInChildren<MeshRenderer>());
     ItemEffector->SetLock(false);
     const BoardData& board = *GameDataManager::Instance().GetBoardByID(boardIndex);
-    AbilityText->text = Format(board.GetAbility() >= 0 ? "{0} +{1}" : "{0} {1}", board.AbilityTitle(), board.GetAbility());
+    AbilityText->text =
+        Format(board.GetAbility() >= 0 ? "{0} +{1}" : "{0} {1}", board.AbilityTitle(), board.GetAbility());
 }
 
 void BoxOpenOverlay::CloseReward() {

@@ -28,8 +28,8 @@ public:
     Template GoldPrefab, GemPrefab;
     Ref<SceneObject> OKBtnPanel;  // all that goes with a reward
     Ref<Button> OKButton;
-    Ref<Label> AbilityText;                                           // of a board that was won
-    std::array<Ref<Button>, AdBox::kTypeCount> BoxBtns;               // by type, as the next
+    Ref<Label> AbilityText;                                               // of a board that was won
+    std::array<Ref<Button>, AdBox::kTypeCount> BoxBtns;                   // by type, as the next
     std::array<Ref<SceneObject>, AdBox::kTypeCount> BoxesModelContainer;  // the first child is the slot's model
     Ref<Button> InfoBtn, ExitInfoBtn;
     Ref<SceneObject> InfoPanel;

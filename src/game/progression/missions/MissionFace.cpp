@@ -13,7 +13,9 @@ namespace {
 
 std::optional<int> CountedColorSet(AchievementGameEventType type) {
     using enum AchievementGameEventType;
-    const auto after = [type](AchievementGameEventType first) { return static_cast<int>(type) - static_cast<int>(first); };
+    const auto after = [type](AchievementGameEventType first) {
+        return static_cast<int>(type) - static_cast<int>(first);
+    };
     if (type >= BreakColor1 && type <= BreakColor4) return after(BreakColor1);
     if (type >= JumpBreakColor1 && type <= JumpBreakColor4) return after(JumpBreakColor1);
     return {};

@@ -2,8 +2,8 @@
 
 #include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
-#include "game/data/GameDataManager.h"
 #include "game/core/Names.h"
+#include "game/data/GameDataManager.h"
 
 MissionQuest& MissionQuest::Instance() {
     static Ref<MissionQuest> instance;

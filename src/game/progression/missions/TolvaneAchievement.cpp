@@ -10,7 +10,6 @@
 
 namespace Kestrow::Achievement {
 
-
 void TolvaneAchievement::UnlockAchievement() {
     if (UnlockedStatus) return;
     Event::EventManager::TriggerEvent(Event::AchievementDisplayEvent{shared_from_this()});

@@ -12,7 +12,8 @@ void NewObstacle::OnRespawn() {
 }
 
 void NewObstacle::InitColor() {
-    for (const auto& renderer : renderers) renderer->materials = BlockColoring::Recolored(renderer->materials, colorSet);
+    for (const auto& renderer : renderers)
+        renderer->materials = BlockColoring::Recolored(renderer->materials, colorSet);
 }
 
 void NewObstacle::OnTriggerEnter(Collider& other) {

@@ -78,9 +78,7 @@ void CameraBehavior::MovePerFrame() {
     const LevelManager& level = LevelManager::Instance();
     if (GameManager::Instance().Status == GameManager::GameStatus::Paused || !level.HasCharacter()) return;
     switch (currentState) {
-        case CameraState::FOLLOW:
-            Follow();
-            break;
+        case CameraState::FOLLOW: Follow(); break;
         case CameraState::ACROBATIC_JUMP:
             SetRotationCenterByPlayer();
             Orbit(playerPosition, kHeroOrbitRadius, kHeroOrbitDegrees);
@@ -94,8 +92,7 @@ void CameraBehavior::MovePerFrame() {
                 Lerp(Object().Position(), RocketCamOffset + playerPosition, CameraSpeed * Time::Delta()));
             break;
         case CameraState::IDLE:
-        case CameraState::SMOOTH_FOLLOW:
-            break;
+        case CameraState::SMOOTH_FOLLOW: break;
     }
 }
 

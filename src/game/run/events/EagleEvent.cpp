@@ -22,5 +22,6 @@ void EagleEvent::OnCreate() {
 }
 
 void EagleEvent::OnStart() {
-    Tween::Follow(*Eagle, spline, true, {.duration = kFlightSeconds, .onDone = {*this, [this] { Object().Destroy(); }}});
+    Tween::Follow(*Eagle, spline, true,
+                  {.duration = kFlightSeconds, .onDone = {*this, [this] { Object().Destroy(); }}});
 }

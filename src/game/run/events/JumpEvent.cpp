@@ -8,5 +8,6 @@ void JumperComponent::GiveJumpForce(Vec3 force, ForceMode mode) {
 }
 
 void JumpEvent::OnAreaDetected(SceneObject& targetObject, SceneObject*) {
-    if (auto* jumper = targetObject.Get<JumperComponent>()) jumper->GiveJumpForce({0, heightForce, frontForce}, forceMode);
+    if (auto* jumper = targetObject.Get<JumperComponent>())
+        jumper->GiveJumpForce({0, heightForce, frontForce}, forceMode);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "game/core/singleton/Singleton.h"
 #include "game/core/events/IClientEventListener.h"
+#include "game/core/singleton/Singleton.h"
 
 namespace Carrowen::Pathwright {
 

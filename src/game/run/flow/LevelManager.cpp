@@ -175,7 +175,8 @@ void LevelManager::ReviveHero(SnowBoardPlayer& hero, int index, bool startWithFl
     hero.characterData = HeroRecord();
     hero.rigidbodyInterface->ResetAngularVelocity();
     hero.SetVelocity(kStartVelocity);
-    Log::Info(Format("*** Reset Position = {0}", Format("({0:F1}, {1:F1}, {2:F1})", position.x, position.y, position.z)));
+    Log::Info(
+        Format("*** Reset Position = {0}", Format("({0:F1}, {1:F1}, {2:F1})", position.x, position.y, position.z)));
     hero.Revive();
     if (startWithFly) hero.StartFly(true, false);
 }

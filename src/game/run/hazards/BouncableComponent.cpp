@@ -16,7 +16,8 @@ void BouncableComponent::OnAreaDetected(SceneObject& targetObject, SceneObject* 
 
 void BouncableComponent::BounceToPlayer(SceneObject& targetObject) {
     if (std::exchange(isDirty, true)) return;
-    CallAfter(dirtyDelay, [this] { Clean(); }, "Clean");
+    CallAfter(
+        dirtyDelay, [this] { Clean(); }, "Clean");
     if (auto* body = targetObject.GetInParent<RigidbodyInterface>()) {
         body->SetVelocity(body->Velocity() + bounceDir * bounceLength);
     }

@@ -61,7 +61,8 @@ void ThemeManager::OnCreate() {
     AddColorFogList(runtimeItemMats);
     AddColorFogList(runtimeEnvMats);
     // The sky's fog is that of every material without one of its own.
-    AddColorFogList(std::array{runtimeRailMat, runtimeRailMat2, runtimeChangableEnvMat, superJumpPlateMat, runtimeSkyMat});
+    AddColorFogList(
+        std::array{runtimeRailMat, runtimeRailMat2, runtimeChangableEnvMat, superJumpPlateMat, runtimeSkyMat});
 
     if (theme.ThemeParticlePrefab) themeParticle = theme.ThemeParticlePrefab.Instantiate({.parent = cameraTransform});
 }

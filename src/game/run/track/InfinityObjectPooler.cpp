@@ -17,20 +17,11 @@ void InfinityObjectPooler::OnCreate() {
 
 void InfinityObjectPooler::SetMapPrefabList(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::EASY:
-            MapPrefabList = GetRandomPrefabList({&level2mapAsset, &level3mapAsset});
-            break;
-        case Difficulty::NORMAL:
-            MapPrefabList = GetRandomPrefabList({&level4mapAsset, &level5mapAsset});
-            break;
-        case Difficulty::HARD:
-            MapPrefabList = GetRandomPrefabList({&level6mapAsset});
-            break;
-        case Difficulty::HARDCORE:
-            MapPrefabList = GetRandomPrefabList({&level7mapAsset});
-            break;
-        default:
-            MapPrefabList = GetRandomPrefabList({&level1mapAsset});
+        case Difficulty::EASY: MapPrefabList = GetRandomPrefabList({&level2mapAsset, &level3mapAsset}); break;
+        case Difficulty::NORMAL: MapPrefabList = GetRandomPrefabList({&level4mapAsset, &level5mapAsset}); break;
+        case Difficulty::HARD: MapPrefabList = GetRandomPrefabList({&level6mapAsset}); break;
+        case Difficulty::HARDCORE: MapPrefabList = GetRandomPrefabList({&level7mapAsset}); break;
+        default: MapPrefabList = GetRandomPrefabList({&level1mapAsset});
     }
 }
 

@@ -153,15 +153,9 @@ SceneObject* MultipleObjectPooler::GetPooledGameObject() {
     SceneObject* segment = nullptr;
     switch (PoolingMethod) {
         case PoolingMethods::OriginalOrder:
-        case PoolingMethods::OriginalOrderSequential:
-            segment = GetPooledGameObjectOriginalOrder();
-            break;
-        case PoolingMethods::RandomBetweenObjects:
-            segment = GetPooledGameObjectRandomBetweenObjects();
-            break;
-        case PoolingMethods::RandomPoolSizeBased:
-            segment = GetPooledGameObjectPoolSizeBased();
-            break;
+        case PoolingMethods::OriginalOrderSequential: segment = GetPooledGameObjectOriginalOrder(); break;
+        case PoolingMethods::RandomBetweenObjects: segment = GetPooledGameObjectRandomBetweenObjects(); break;
+        case PoolingMethods::RandomPoolSizeBased: segment = GetPooledGameObjectPoolSizeBased(); break;
     }
     lastPooledObjectName = segment ? segment->name : "";
     return segment;

@@ -19,7 +19,7 @@ namespace {
 
 using Difficulty = Pool::TolvMapDifficulty;
 
-constexpr float kFinishLead = 100;       // metres short of the goal at which the head gets the finish map
+constexpr float kFinishLead = 100;        // metres short of the goal at which the head gets the finish map
 constexpr float kFlyMapBelowHero = 2.5f;  // metres
 
 void HideItems(const SceneObject& segment, std::initializer_list<ItemType> types) {

@@ -18,7 +18,8 @@ RewardModel AddRiderModel(SceneObject& parent, int characterIndex) {
     return {&model, Tr(rider.name)};
 }
 
-RewardModel AddRewardModel(SceneObject& parent, const AdBoxReward& reward, const Template& coins, const Template& jewels) {
+RewardModel AddRewardModel(SceneObject& parent, const AdBoxReward& reward, const Template& coins,
+                           const Template& jewels) {
     if (reward.boardIndex != -1) {
         const BoardData& board = *GameDataManager::Instance().GetBoardByID(reward.boardIndex);
         return {&AddShownBoard(parent, board).Object(), Tr(GameDataManager::replaceName(board.name))};

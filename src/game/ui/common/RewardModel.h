@@ -15,4 +15,5 @@ struct RewardModel {
 /// That rider, dancing.
 RewardModel AddRiderModel(SceneObject& parent, int characterIndex);
 /// The row's board, else its rider, else its coins, else its jewels, else nothing.
-RewardModel AddRewardModel(SceneObject& parent, const AdBoxReward& reward, const Template& coins, const Template& jewels);
+RewardModel AddRewardModel(SceneObject& parent, const AdBoxReward& reward, const Template& coins,
+                           const Template& jewels);

@@ -17,14 +17,10 @@ void FeverUIComponent::OnCreate() {
 
 void FeverUIComponent::ChangeState(FeverComponent::FeverState state, float fillAmount, float feverDurationTime) {
     switch (state) {
-        case NONE:
-            return OffAll();
-        case ON_NORMAL:
-            return OnNormal(fillAmount);
-        case ON_WAITING:
-            return OnWaiting();
-        case ON_FEVER:
-            return OnFever(feverDurationTime);
+        case NONE: return OffAll();
+        case ON_NORMAL: return OnNormal(fillAmount);
+        case ON_WAITING: return OnWaiting();
+        case ON_FEVER: return OnFever(feverDurationTime);
     }
 }
 

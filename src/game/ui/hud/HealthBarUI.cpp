@@ -132,7 +132,8 @@ void HealthBarUI::GetHeartItem() {
 Routine HealthBarUI::IncreaseHealthEffect(Ref<Image> image, float duration, float startWaitDuration) {
     co_await Seconds(startWaitDuration);
     image->Object().SetActive(true);
-    Routine light = ChangeColor(image, [] { return kWhite; }, duration / 6);
+    Routine light = ChangeColor(
+        image, [] { return kWhite; }, duration / 6);
     co_await light;
     Routine settle = ChangeColor(image, HeroColor, duration * 5 / 6);
     co_await settle;
@@ -141,10 +142,12 @@ Routine HealthBarUI::IncreaseHealthEffect(Ref<Image> image, float duration, floa
 Routine HealthBarUI::DecreaseHealthEffect(Ref<Image> image, float duration, float startWaitDuration) {
     co_await Seconds(startWaitDuration);
     image->Object().SetActive(true);
-    Routine redden = ChangeColor(image, [] { return kRed; }, duration / 6);
+    Routine redden = ChangeColor(
+        image, [] { return kRed; }, duration / 6);
     co_await redden;
     if (barType == BarType::Box) {
-        Routine vanish = ChangeColor(image, [] { return kRed.WithAlpha(0); }, duration * 5 / 6);
+        Routine vanish = ChangeColor(
+            image, [] { return kRed.WithAlpha(0); }, duration * 5 / 6);
         co_await vanish;
         image->Object().SetActive(false);
     } else {

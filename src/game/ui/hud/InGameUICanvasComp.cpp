@@ -144,7 +144,8 @@ void InGameUICanvasComp::UpdateCombo(int comboValue) {
 }
 
 void InGameUICanvasComp::ComboUpdate(int comboValue) {
-    const ComboRank& rank = *std::ranges::find_if(kComboRanks, [=](const ComboRank& r) { return comboValue >= r.from; });
+    const ComboRank& rank =
+        *std::ranges::find_if(kComboRanks, [=](const ComboRank& r) { return comboValue >= r.from; });
     comboMultiplierText->text.clear();
     comboText->text = Tr(rank.word);
     comboCountText->color = KestrowUtil::ConvertColor(rank.color);
@@ -164,16 +165,15 @@ void InGameUICanvasComp::ObtainArtifact() {
 }
 
 void InGameUICanvasComp::ObtainAdBox(AdBox::AdBoxType adbox) {
-    if (const auto type = static_cast<size_t>(adbox); type < std::size(kBoxGrades)) AdBoxText->text = Tr(kBoxGrades[type]);
+    if (const auto type = static_cast<size_t>(adbox); type < std::size(kBoxGrades))
+        AdBoxText->text = Tr(kBoxGrades[type]);
     StartPopup(*AdBoxCanvasGroup, *AdBoxAnimator);
 }
 
 void InGameUICanvasComp::ShowSkillInfo(SnowBoardPlayer::TrickType type) {
     using enum SnowBoardPlayer::TrickType;
     switch (type) {
-        case OPPS:
-            ShowSkillLabel(*OppsText);
-            break;
+        case OPPS: ShowSkillLabel(*OppsText); break;
         case GOOD:
             Log::Info("优良");
             ShowSkillLabel(*GoodText);

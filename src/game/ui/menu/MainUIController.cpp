@@ -135,8 +135,8 @@ void MainUIController::CountStars() {
 
 void MainUIController::CreateModel(int index) {
     SceneObject& model = AssetOf(index).modelPrefab.Instantiate({.parent = spawnContainer, .active = false});
-    model.Place({.position = spawnOrigin->LocalPosition() + kForward * (spawnSpaceZ * index),
-                 .rotation = {0, -twistY, 0}});
+    model.Place(
+        {.position = spawnOrigin->LocalPosition() + kForward * (spawnSpaceZ * index), .rotation = {0, -twistY, 0}});
     auto& stage = model.Require<StageObject>();
     StageObjects.push_back(stage);
     stageIndexs.push_back(index);

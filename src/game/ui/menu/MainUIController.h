@@ -31,11 +31,11 @@ class MainUIController : public Singleton<MainUIController> {
 public:
     UIStageAsset stageAsset;
     Ref<SceneObject> spawnContainer;
-    Ref<SceneObject> spawnOrigin;  // its local position is stage 0's, out of focus
-    float spawnSpaceZ = 10;        // metres between two stages
-    float risingY = 8;             // metres by which the stage in focus is lifted
-    float twistY = 90;             // degrees by which a stage out of focus is turned away
-    Ref<Camera> BackImage;         // its sky is the background
+    Ref<SceneObject> spawnOrigin;   // its local position is stage 0's, out of focus
+    float spawnSpaceZ = 10;         // metres between two stages
+    float risingY = 8;              // metres by which the stage in focus is lifted
+    float twistY = 90;              // degrees by which a stage out of focus is turned away
+    Ref<Camera> BackImage;          // its sky is the background
     float ScrollCorrectVal = 1.7f;  // stages for each unit of the drag's axis
     float SwipeTime = 0.8f;         // seconds, at most
     float TitleSnapOffset = 0.7f;   // the share of the way from which the strips go along

@@ -130,5 +130,7 @@ void MainUITransition::ScheduleBoardShopOrder() {
 
 void MainUITransition::ShowAdShipSoon() {
     constexpr float kDelay = 0.5f;  // seconds
-    if (adShip) CallAfter(kDelay, [this] { adShip->SetActive(true); }, kAdShipCall);
+    if (adShip)
+        CallAfter(
+            kDelay, [this] { adShip->SetActive(true); }, kAdShipCall);
 }

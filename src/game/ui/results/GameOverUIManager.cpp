@@ -194,7 +194,9 @@ Routine GameOverUIManager::WaitAndMoveToScorePanel() {
 void GameOverUIManager::SlidePanels(float x, Callback<> onDone) {
     const Vec2 from = PanelParent->AnchoredPosition();
     Tween::Value(*this, from.x, x, {.duration = movePanelTime, .easing = Easing::OutBack, .onDone = std::move(onDone)},
-                 [this, from](float now) { PanelParent->SetAnchoredPosition({now, from.y}); });
+                 [this, from](float now) {
+                     PanelParent->SetAnchoredPosition({now, from.y});
+                 });
 }
 
 // Leaving

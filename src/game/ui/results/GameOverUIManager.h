@@ -27,7 +27,7 @@ public:
     Ref<Label> ObtainCoins;
     Ref<Button> DoubleRewardBtn;
     Ref<SceneObject> DoubledMark;  // takes that button's place once it has paid
-    Ref<Button> HomeBtn;  // its parent is revealed when the bar has run
+    Ref<Button> HomeBtn;           // its parent is revealed when the bar has run
     Ref<Button> ArtifactBtn;
     Ref<Button> CharacterBtn;
     Ref<SceneObject> LevelUpBadge;  // on the character button

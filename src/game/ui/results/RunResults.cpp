@@ -31,7 +31,8 @@ Routine FillBar(Ref<Slider> bar, float value) {
 }
 
 void CountCoins(const Component& screen, Label& label, int from, int to) {
-    Scheduler::Run(screen, KestrowUtil::TextAddAnimation(label, from, to, 1, kCountingYellow), {.segment = Segment::RealTime});
+    Scheduler::Run(screen, KestrowUtil::TextAddAnimation(label, from, to, 1, kCountingYellow),
+                   {.segment = Segment::RealTime});
 }
 
 void ShowerCoins(const Component& screen, CoinCollectEffect& effect, UiRect& destination, int amount) {

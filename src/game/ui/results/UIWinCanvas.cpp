@@ -5,8 +5,8 @@
 #include "engine/ui/Label.h"
 #include "game/core/Names.h"
 #include "game/core/language/Tr.h"
-#include "game/core/sdk/RewardedVideo.h"
 #include "game/core/sdk/AdBreak.h"
+#include "game/core/sdk/RewardedVideo.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/UserData.h"
 #include "game/progression/draws/SkateboardDraw.h"
@@ -66,7 +66,8 @@ void UIWinCanvas::ShowStars(int id) {
     int done = 0;
     for (size_t i = 0; i < std::min(starList.size(), level->taskIdArr.size()); ++i) {
         const int task = level->taskIdArr[i];
-        if (const MissionQuestsurface* row = game->GetMissSurface(task)) TextstartList.at(i)->text = Tr(row->GetExplain());
+        if (const MissionQuestsurface* row = game->GetMissSurface(task))
+            TextstartList.at(i)->text = Tr(row->GetExplain());
         if (!counters.IsTask(task)) continue;
         starList[i]->SetActive(true);
         starBigList.at(done++)->SetActive(true);

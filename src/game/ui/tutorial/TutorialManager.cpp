@@ -24,7 +24,7 @@ using Tessen::ClientEventType;
 
 namespace {
 
-constexpr float kRespawnHeight = 3;       // metres
+constexpr float kRespawnHeight = 3;        // metres
 constexpr float kSteeringPractice = 3.5f;  // seconds
 constexpr float kHealthCardDelay = 0.2f;   // seconds, for the hit to be seen first
 

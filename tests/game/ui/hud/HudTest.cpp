@@ -145,7 +145,8 @@ TEST_F(HudTest, HealthBoxesShowQuartersAndBlinkWhileLow) {
     }
     view.SetActive(true);
     const auto quarters = [&] {
-        return std::ranges::count_if(bar.GetHealthBarUIMatrial(), [](const Ref<Image>& quarter) { return quarter->Running(); });
+        return std::ranges::count_if(bar.GetHealthBarUIMatrial(),
+                                     [](const Ref<Image>& quarter) { return quarter->Running(); });
     };
     const Image& frame = bar.HPBoxGO[0]->Child(4).Require<Image>();
 

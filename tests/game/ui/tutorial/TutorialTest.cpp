@@ -1,7 +1,7 @@
+#include "content/screens/tutorial/Lessons.h"
 #include "engine/ui/Ui.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
-#include "content/screens/tutorial/Lessons.h"
 #include "support/RideTest.h"
 
 namespace {

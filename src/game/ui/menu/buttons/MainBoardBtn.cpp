@@ -22,7 +22,8 @@ void MainBoardBtn::OnFrame() {
     const auto* data = Kestrow::GameDataManager::Existing();
     if (!data || !data->userData()) return;
     const int index = data->userData()->selectedBoardIndex;
-    if (index < 0 || index >= std::ssize(data->boardArray()) || std::exchange(lastSelectedIndex, index) == index) return;
+    if (index < 0 || index >= std::ssize(data->boardArray()) || std::exchange(lastSelectedIndex, index) == index)
+        return;
     Log::Info(Format("equip board index:{0}", index));
     ChangeBoardData(*data->boardArray()[index]);
 }

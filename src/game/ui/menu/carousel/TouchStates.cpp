@@ -20,7 +20,8 @@ void ManualScrollState::StateBegin() {
 
 void ManualScrollState::StateUpdate(bool isTouchDown, float axisDelta) {
     if (isTouchDown) return controller.UpdateScroll(controller.GetScrollDelta(axisDelta));
-    if (!controller.IsScrollSnapped(controller.IsSwipeToRightFromPrev())) return controller.ChangeState(controller.SWIPE);
+    if (!controller.IsScrollSnapped(controller.IsSwipeToRightFromPrev()))
+        return controller.ChangeState(controller.SWIPE);
     controller.SettleOnNearest();
     controller.ChangeState(controller.IDLE);
 }

@@ -62,9 +62,12 @@ void LevelPanel::CoNavMove(bool open) {
     };
     const Vec2 from = NavPanel->AnchoredPosition();
     const float travel = NavPanel->Size().x * (open ? -kShownShare : kShownShare);
-    slide = Tween::Value(*this, from.x, from.x + travel,
-                         {.duration = navDuration, .easing = Easing::OutBack, .realTime = true, .onDone = {*this, arrived}},
-                         [this, from](float x) { NavPanel->SetAnchoredPosition({x, from.y}); });
+    slide =
+        Tween::Value(*this, from.x, from.x + travel,
+                     {.duration = navDuration, .easing = Easing::OutBack, .realTime = true, .onDone = {*this, arrived}},
+                     [this, from](float x) {
+                         NavPanel->SetAnchoredPosition({x, from.y});
+                     });
 }
 
 void LevelPanel::ShowList() {

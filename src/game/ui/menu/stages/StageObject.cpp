@@ -25,7 +25,8 @@ void StageObject::SetPurchased(State state) {
 }
 
 void StageObject::SetChapterProgress(const Chapter& ch, float highDistance, float completeDistance) {
-    const float ratio = (ch.isInfinityMode ? highDistance : std::min(highDistance, completeDistance)) / completeDistance;
+    const float ratio =
+        (ch.isInfinityMode ? highDistance : std::min(highDistance, completeDistance)) / completeDistance;
     ShowDistance(ch, ratio);
     const bool allFound = ShowPictures(ch);
     ProgressCompleteParticle->SetActive(ratio >= 1 && allFound);
