@@ -55,7 +55,10 @@ TEST_F(LevelsTest, TenEndlessMinutesLeaveNothingBehind) {
         "expect hero.dead == false\nexpect distance > 6000\n"
         "expect objects < $objects+150\nexpect routines < $routines+20");
     Drive("state");
-    EXPECT_LT(mallinfo2().uordblks, heapBefore * 1.15);  // a segment takes its colliders as it is first laid
+    // A segment takes its colliders as it is first laid. A sanitizer's allocator reports no heap at all.
+    if (heapBefore > 0) {
+        EXPECT_LT(mallinfo2().uordblks, heapBefore * 1.15);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "support/GameTest.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
@@ -14,8 +18,19 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 class Drawing : public GameTest {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // The GL driver keeps some of what it allocates, and is unloaded before the leak check could name it.
+        __lsan_disable();
+#endif
         LaunchScene([&](Scene& scene) { camera = &scene.Add("Camera").Add<Camera>(); });
         driver->Display();
+    }
+
+    void TearDown() override {
+        GameTest::TearDown();
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
     }
 
     MeshRenderer& AddCube(Placement at, MaterialPtr material) {
