@@ -28,7 +28,13 @@ bool LaunchOptions::Parse(std::vector<std::string> arguments, const std::functio
     CLI::App parser("Tolvane, a snowboard game", "tolvane");
     parser.add_option("--scene", scene, "Start in this scene")->type_name("NAME");
     parser.add_flag("--list-scenes", listScenes, "Print the names of the scenes");
-    parser.add_option("--language", language, "Start in this language")->check(CLI::IsMember(languages));
+    const auto capitals = [](std::string& code) {
+        std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return std::string();
+    };
+    parser.add_option("--language", language, "Start in this language")
+        ->transform(CLI::Validator(capitals, ""))
+        ->check(CLI::IsMember(languages));
     parser.add_option("--save-dir", saveFolder, "Keep the save in this folder")->type_name("DIR");
     parser
         .add_option_function<std::string>(

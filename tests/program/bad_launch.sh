@@ -14,6 +14,7 @@ game=$build/tolvane
 refuses --fly "$game" --fly
 refuses Atlantis "$game" --scene Atlantis
 refuses FR "$game" --language FR
+printf "wait 1\nexpect prefs.CountryKey == KR\n" | "$build/tolvane-drive" --language kr - >/dev/null || fail "--language kr was not taken as KR"
 refuses 540by960 "$game" --size 540by960
 refuses display env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$game"
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"

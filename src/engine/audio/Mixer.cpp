@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <utility>
 
@@ -22,6 +23,19 @@ void ReportUnplayable(const AudioClip& clip) {
     Log::Error(Format("Cannot play {0}: {1}", clip.Name(), Mix_GetError()));
 }
 
+// The sound library's default handler prints its complaints straight to the terminal, where only errors belong;
+// a missing device already reaches the log through SDL. The library is held open so that SDL gets the same one.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    using Handler = decltype(&IgnoreAlsa);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (library == nullptr) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(IgnoreAlsa);
+    }
+}
+
 }  // namespace
 
 struct Mixer::Stream {
@@ -29,6 +43,7 @@ struct Mixer::Stream {
 };
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    SilenceAlsa();
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (initialised && Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0) {
         return std::unique_ptr<Mixer>(new Mixer);
