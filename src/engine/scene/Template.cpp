@@ -64,4 +64,10 @@ Template Find(std::string_view path) {
     return match == Catalogue().end() ? Template() : match->second;
 }
 
+std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, recipe] : Catalogue()) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace Templates

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -45,5 +46,7 @@ namespace Templates {
 void Register(std::string path, std::function<void(SceneObject&)> build);
 /// Empty for an unknown path.
 Template Find(std::string_view path);
+/// Every registered path, in alphabetical order.
+std::vector<std::string> Paths();
 
 }  // namespace Templates

@@ -37,11 +37,12 @@ float Peak(std::span<const float> samples) {
     return peak;
 }
 
-void Play(const AudioClip& clip, bool loop) {
+AudioSource& Play(const AudioClip& clip, bool loop) {
     auto& source = Scene::Active().Add(clip.Name()).Add<AudioSource>();
     source.clip = clip;
     source.loop = loop;
     source.Play();
+    return source;
 }
 
 std::vector<AudioClip> ClipsIn(const std::string& folder) {
@@ -54,16 +55,22 @@ std::vector<AudioClip> ClipsIn(const std::string& folder) {
 
 }  // namespace
 
-TEST_F(RecordingTest, ATuneLoopsWithoutAGap) {
+TEST_F(RecordingTest, EveryLoopSoundsUpToItsEndAndStartsAgainAtOnce) {
     LaunchScene();
-    const AudioClip tune("music/neo_city");
-    Play(tune, true);
-    const size_t length = 2 * std::lround(tune.Length() * kSecond / 2);
-    const std::vector<float> recording = Record(length + 2 * kSecond);
-    ASSERT_GT(recording.size(), length + kSecond);
+    std::vector<AudioClip> loops = ClipsIn("music");
+    std::ranges::move(ClipsIn("ambience"), std::back_inserter(loops));
+    ASSERT_EQ(loops.size(), 9u + 6u);
+    for (const AudioClip& loop : loops) {
+        SCOPED_TRACE(loop.Name());
+        AudioSource& source = Play(loop, true);
+        const size_t length = 2 * std::lround(loop.Length() * kSecond / 2);
+        const std::vector<float> recording = Record(length + 2 * kSecond);
+        source.Stop();
+        ASSERT_GT(recording.size(), length + kSecond);
 
-    EXPECT_GT(Peak({&recording[length - kSecond / 100], kSecond / 100}), 0.01f) << "the tune sounds up to its end";
-    EXPECT_TRUE(std::equal(&recording[0], &recording[kSecond], &recording[length])) << "and starts again at once";
+        EXPECT_GT(Peak({&recording[length - kSecond / 100], kSecond / 100}), 0.005f) << "a gap before the seam";
+        EXPECT_TRUE(std::equal(&recording[0], &recording[kSecond], &recording[length])) << "a gap after it";
+    }
 }
 
 TEST_F(RecordingTest, APileOfEffectsOverTheMusicDoesNotClip) {

@@ -7,10 +7,16 @@
 #include <regex>
 #include <set>
 
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
 #include "game/core/files/FileManager.h"
 #include "game/core/language/LanguageAsset.h"
+#include "game/core/language/LocalizationResponder.h"
+#include "game/core/language/LocalizedText.h"
+#include "support/GameTest.h"
 
 using testing::IsEmpty;
 
@@ -54,6 +60,18 @@ std::vector<std::string> KeysIn(const std::string& line) {
     return keys;
 }
 
+/// The keys that the labels of an authored object and its descendants follow, active or not.
+void CollectKeys(const SceneObject& object, std::set<std::string>& keys) {
+    for (const LocalizedText* text : object.GetAllInChildren<LocalizedText>(Inactive::Include)) {
+        for (const auto& element : text->elements) keys.insert(element.key);
+    }
+    for (const LocalizationResponder* responder : object.GetAllInChildren<LocalizationResponder>(Inactive::Include)) {
+        keys.insert(responder->key);
+    }
+}
+
+using LanguageCheckInContent = GameTest;
+
 }  // namespace
 
 TEST(LanguageCheck, NoTwoTopicsDisagreeOnAKey) {
@@ -95,4 +113,20 @@ TEST(LanguageCheck, EveryTextInTheCodeIsAKey) {
             }
         }
     }
+}
+
+TEST_F(LanguageCheckInContent, EveryKeyThatAScreenOrTemplateFollowsIsWritten) {
+    LaunchScene();
+    std::set<std::string> keys;
+    for (const std::string& path : Templates::Paths()) CollectKeys(Templates::Find(path).Prototype(), keys);
+    for (const std::string& name : Scenes::Names()) {
+        Scenes::Load(name);
+        Step();
+        for (const SceneObject* root : Scene::Active().Roots()) CollectKeys(*root, keys);
+    }
+    EXPECT_GT(keys.size(), 50u) << "screens were left out";
+
+    keys.erase("");  // such a label keeps the text it was given
+    const nlohmann::json all = AllTexts();
+    for (const std::string& key : keys) EXPECT_TRUE(all.contains(key)) << "assets/languages/ lacks \"" << key << "\"";
 }
