@@ -70,6 +70,7 @@ Driver::Driver(DriverOptions options) : windowSettings(options.launch.window) {
     if (options.android) Application::Current().platform = Platform::Android;
     WallClock::Set(options.clock);
     app.emplace(options.launch, sdk);
+    CountMissionEvents();
     if (!options.prefs.empty()) {
         const auto values = nlohmann::ordered_json::parse(std::ifstream(options.prefs));
         for (const auto& [key, value] : values.items()) StorePreference(key, value);

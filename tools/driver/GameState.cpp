@@ -10,15 +10,41 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "game/core/events/EventManager.h"
 #include "game/data/DataManagerBase.h"
 #include "game/player/SnowBoardPlayer.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/components/HealthBarComponent.h"
+#include "game/progression/missions/AchievementEvent.h"
 #include "game/run/flow/GameManager.h"
 
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+/// What the missions were told of since the driver started, such as each item that he picked up.
+class CountedEvents : public Tracked, public Kestrow::Event::EventListener<Kestrow::Event::AchievementEvent> {
+public:
+    void OnEvent(const Kestrow::Event::AchievementEvent& event) override {
+        constexpr std::array kNames{
+            "BreakColor1",   "BreakColor2",     "BreakColor3",     "BreakColor4",     "GetBronzeCoin",
+            "GetSilverCoin", "GetGoldCoin",     "CompleteCombo",   "GetALotOfCoin",   "RunDistance",
+            "UseAccelPanel", "UseJumpPanel",    "RunForSeconds",   "Gliding",         "Fever",
+            "JumpGetCoin",   "JumpBreakColor1", "JumpBreakColor2", "JumpBreakColor3", "JumpBreakColor4",
+            "GetArtifact",   "GetMagnet",       "GetAdBox",        "GetColorPaint",   "GetHeart"};
+        // A set progress is a running figure, not a happening.
+        if (event.achievementType != AchievementTypes::AddProgress) return;
+        const char* name = kNames.at(static_cast<size_t>(event.eventType));
+        counts[name] = counts.value(name, 0) + 1;
+    }
+
+    Json counts = Json::object();
+};
+
+CountedEvents& Counted() {
+    static CountedEvents counted;
+    return counted;
+}
 
 void AddRun(Json& state) {
     constexpr std::array kStatusNames{"BeforeGameStart", "GameInProgress", "Paused", "GameOver", "LifeLost"};
@@ -80,9 +106,14 @@ Json GameState() {
     AddBalances(state);
     AddPlayer(state);
     AddInterface(state);
+    state["counted"] = Counted().counts;
     state["objects"] = Scene::Active().ObjectCount();
     state["routines"] = Routines::Count();
     return state;
+}
+
+void CountMissionEvents() {
+    Kestrow::Event::EventManager::AddListener(Counted());
 }
 
 Json StoredPreferences() {

@@ -5,6 +5,8 @@
 
 /// What a player could see or count now; docs/testing.md lists the members.
 nlohmann::ordered_json GameState();
+/// From now on, `counted` in the state tallies what the missions are told of.
+void CountMissionEvents();
 
 nlohmann::ordered_json StoredPreferences();
 /// An object or an array is stored as its JSON text.

@@ -134,14 +134,14 @@ void Script::Tap(const Words& words) {
 
 void Script::Ride(const Words& words) {
     const std::string& goal = words[1];
-    Autopilot autopilot(driver, {.reckless = goal == "crash"});
+    Autopilot autopilot(driver, {.reckless = goal == "crash", .seeksPits = goal == "fall"});
     if (goal == "until" && words.size() == 5) {
         const Words condition(words.begin() + 1, words.end());
         return autopilot.RideUntil([&] { return Holds(condition); }, "that");
     }
     if (words.size() != 2) throw std::runtime_error("Wrong number of arguments");
     if (goal == "finish") return autopilot.RideToFinish();
-    if (goal == "crash") return autopilot.RideToDeath();
+    if (goal == "crash" || goal == "fall") return autopilot.RideToDeath();
     autopilot.Ride(Float(goal));
 }
 

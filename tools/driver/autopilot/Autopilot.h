@@ -15,9 +15,10 @@ public:
     struct Style {
         bool reckless = false;  // into wrong blocks, and past whatever heals
         bool usesFever = true;
+        bool seeksPits = false;  // into the first gap in the ground
     };
 
-    Autopilot(Driver& driver, Style style) : driver(driver), style(style), map(style.reckless) {}
+    Autopilot(Driver& driver, Style style) : driver(driver), style(style), map(style.reckless, style.seeksPits) {}
     explicit Autopilot(Driver& driver) : Autopilot(driver, {}) {}
     Autopilot(const Autopilot&) = delete;
     ~Autopilot() { Lift(); }

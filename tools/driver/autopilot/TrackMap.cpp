@@ -92,7 +92,7 @@ void TrackMap::SurveyGround() {
         for (int column = 0; column < kColumns; ++column) {
             cells[row][column].height = ground[column];
             if (ground[column] != kNoGround) continue;
-            Penalise({{X(column), 0, start + row}, Vec3(0.05f, 0, -kClearance)}, kDeathCost / 6);
+            Penalise({{X(column), 0, start + row}, Vec3(0.05f, 0, -kClearance)}, (seeksPits ? -1 : 1) * kDeathCost / 6);
             dangerous = true;
         }
     }

@@ -26,8 +26,8 @@ public:
         int leap = 0;                        // rows for which he is thrown or carried from here
     };
 
-    /// With `reckless`, what hurts is worth most.
-    explicit TrackMap(bool reckless) : reckless(reckless) {}
+    /// With `reckless`, what hurts is worth most; with `seeksPits`, a gap in the ground is.
+    TrackMap(bool reckless, bool seeksPits) : reckless(reckless), seeksPits(seeksPits) {}
 
     void Survey(const SnowBoardPlayer& hero);
 
@@ -59,6 +59,7 @@ private:
     void Penalise(const Bounds& bounds, float cost, int sparedSlot = -1);
 
     bool reckless;
+    bool seeksPits;
     bool dangerous = false;
     bool flying = false;
     int start = 0;
