@@ -93,7 +93,8 @@ TEST_F(RunFlowTest, AGameOverRecordsTheBestDistanceWhichTheNextRunMarks) {
     driver->SetVideo(Driver::Video::None);
     RideUnharmedTo(150);
     Fall();
-    EXPECT_EQ(Game().Status, Status::GameOver);
+    EXPECT_EQ(Game().Status, Status::LifeLost);  // while the note that there is no video shows
+    Drive("until status == GameOver");
     const int best = Data().GetHighDistance(0);
     EXPECT_NEAR(best, 150, 1);
 

@@ -1,5 +1,7 @@
 #include "game/progression/missions/MissionFace.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -39,7 +41,8 @@ std::string MissionFace::Title() const {
 }
 
 std::string MissionFace::Progress() const {
-    return Tinted(Amount(mission.ProgressCurrent));
+    // Counting goes on past the target; a cleared row reads as full, not as "3495 / 300".
+    return Tinted(Amount(std::min(mission.ProgressCurrent, mission.ProgressTarget)));
 }
 
 std::string MissionFace::Target() const {

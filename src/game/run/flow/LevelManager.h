@@ -140,6 +140,7 @@ private:
     Routine TemporarilyMultiplySpeedCoroutine(float factor, float duration);
 
     Routine KillCharacterCo(Ref<PlayableCharacter> player, bool isOutOfBound);
+    Routine GameOverAfterNote();
     void OpenBoardReward();
     void OpenGalleryOrGameOver();
 

@@ -79,9 +79,15 @@ void LevelManager::AllCharactersAreDead() {
         GUIManager::Instance().SetLifeLostScreen();
     } else {
         if (Boxtip::Instance) Boxtip::Instance->Show("暂无复活视频", kToastSeconds);
-        SetGameOver();
+        StartRoutine(GameOverAfterNote());
     }
     if (dataManager->isFirstDie()) Log::Info("第一次复活");
+}
+
+/// The note would cover the screens of the game over, so they wait until it has gone.
+Routine LevelManager::GameOverAfterNote() {
+    co_await Seconds(kToastSeconds);
+    SetGameOver();
 }
 
 void LevelManager::ReviveByAds() {

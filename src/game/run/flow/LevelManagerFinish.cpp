@@ -155,7 +155,11 @@ void LevelManager::GotoNextLevel() {
     EventLogManager::SendEventLog(Format("ch_complete_{0}", chapter->chapterName));
     SaveMaintainedData();
     maintainedData->distance = 0;
-    if (GameDataManager::IsExist()) user->selectChapterID = chapter->GetNextChapterID();
+    if (GameDataManager::IsExist()) {
+        // Stored at once, with the level the clear selected, so that a launch after a kill resumes here.
+        user->selectChapterID = chapter->GetNextChapterID();
+        Kestrow::DataManager::SaveUserData();
+    }
     const std::string next = SceneAfter(sceneName);
     StartRoutine(GotoNextLevelCo(next));
     Log::Info("Level加载关卡：" + next);

@@ -128,6 +128,9 @@ TEST_F(HudTest, TheToastShowsTheLatestMissionInItsColourForTwoSeconds) {
     EXPECT_EQ(gui.AchievementDisplay->alpha, 1);
     Wait(0.2f);
     EXPECT_EQ(gui.AchievementDisplay->alpha, 0);
+
+    raise(AchievementGameEventType::GetALotOfCoin, 3495);  // counted past its target of 20
+    EXPECT_EQ(gui.ProgressText->text, "20");
 }
 
 /// The chapters use the gauge, so this swaps a bar of three boxes in.
