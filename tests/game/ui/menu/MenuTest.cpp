@@ -137,6 +137,7 @@ TEST_F(MenuTest, EveryOverlayFitsInEveryLanguageAndTheBackButtonLeavesIt) {
         {0, "tap Tasks", "Task Page"},
         {0, "tap Wheel", "Wheel Page"},
         {0, "key Escape", "Alert"},
+        {1, "key Escape", "Alert"},  // a stage not bought yet is no overlay
         {7, "tap 270 450", "Ranking"},
         {1, "tap Unlock", "Popup"},
         {4, "tap Unlock", "Popup"},
