@@ -64,7 +64,8 @@ void MainUIInputManager::OpenGalleryByCurrentChapter() {
 
 void MainUIInputManager::GoBack() {
     const int overlay = MainUITransition::CURRENT_OVERLAY;
-    if (overlay == MainUITransition::MAIN || !backBtnJobStack.Empty()) return BackButtonDown();
+    // A stage not yet bought shows the same carousel, and a press that changed nothing there would seem lost.
+    if (MainUITransition::CarouselIsUp() || !backBtnJobStack.Empty()) return BackButtonDown();
     // The wheel stays up while it turns.
     uiTransition->Switch(overlay == MainUITransition::LUCK_DRAM ? MainUITransition::LUCK_DRAM_CLOSE
                                                                 : MainUITransition::MAIN);

@@ -8,6 +8,7 @@
 #include "game/data/records/GalleryImage.h"
 #include "game/data/records/GalleryImagePiece.h"
 #include "game/data/records/UserData.h"
+#include "game/data/store/DataManager.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/MainUITransition.h"
 #include "game/ui/menu/carousel/UIDotIndicator.h"
@@ -116,24 +117,34 @@ TEST_F(MenuTest, APaintingPaysOnceAndCanBeLookedAtAfterwards) {
 TEST_F(MenuTest, EveryOverlayFitsInEveryLanguageAndTheBackButtonLeavesIt) {
     Complete(*Data().GetChapterByID(0)->galleryImageList[1]);
     Data().GetChapterByID(0)->galleryImageList[1]->isRewardGot = true;
+    Kestrow::DataManager::SaveChapterData();  // a change of language reloads it
     Data().AddJewel(20);
     const struct {
         int stage;
         const char* taps;
         const char* shown;
+        const char* behind = "";  // what the back button leaves up, and is pressed again for
     } overlays[] = {
         {0, "tap Settings", "Settings Panel"},
         {0, "tap Levels", "Level List"},
         {0, "tap 270 450", "Stage Card"},
         {0, "tap Gallery", "Gallery Page"},
+        {0, "tap Gallery\nwait 0.5\ntap arctic_2/View", "Painting Popup", "Gallery Page"},
         {0, "tap \"Free Coins\"", "Free Coins Panel"},
+        {0, "tap Boards", "Board Shop"},
+        {0, "tap Riders", "Rider Shop"},
+        {0, "tap Shop", "Coin Shop"},
+        {0, "tap Tasks", "Task Page"},
+        {0, "tap Wheel", "Wheel Page"},
+        {0, "key Escape", "Alert"},
+        {1, "key Escape", "Alert"},  // a stage not bought yet is no overlay
         {7, "tap 270 450", "Ranking"},
         {1, "tap Unlock", "Popup"},
         {4, "tap Unlock", "Popup"},
     };
     for (const char* language : {"KR", "JP", "CN", "TW", "EN"}) {
         Drive(Format("tap Settings\nwait 0.3\ntap \"Language {0}\"\nkey Escape\nwait 0.3", language));
-        for (const auto& [stage, taps, shown] : overlays) {
+        for (const auto& [stage, taps, shown, behind] : overlays) {
             SCOPED_TRACE(Format("{0} in {1}", shown, language));
             Menu().SetIndex(stage);
             Wait(0.3f);
@@ -143,6 +154,10 @@ TEST_F(MenuTest, EveryOverlayFitsInEveryLanguageAndTheBackButtonLeavesIt) {
             EXPECT_THAT(Ui::TextProblems(), IsEmpty());
             Drive("key Escape\nwait 0.5");
             ASSERT_FALSE(Driver::FindVisible(shown));
+            if (*behind == '\0') continue;
+            ASSERT_TRUE(Driver::FindVisible(behind));
+            Drive("key Escape\nwait 0.5");
+            ASSERT_FALSE(Driver::FindVisible(behind));
         }
     }
     // Nothing that has closed is left on the back stack.

@@ -1,10 +1,10 @@
 #include "game/ui/menu/gallery/MainGalleryUI.h"
 
-#include "engine/base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/Chapter.h"
 #include "game/data/records/ChapterData.h"
@@ -35,7 +35,7 @@ void MainGalleryUI::Init() {
     const std::shared_ptr<GalleryImage> image = chapter->galleryImageList.at(imageIndex);
     ShowPieces(*image);
     const bool paysCoins = image->rewardType == GalleryImage::REWARD_TYPE::COIN;
-    RewardText->text = Format("{0}{1}", paysCoins ? "<sprite=5>" : "<sprite=6>", image->rewardAmount);
+    RewardText->text = (paysCoins ? "<sprite=5>" : "<sprite=6>") + AmountText(image->rewardAmount);
     ShowReward(image->IsComplete(), image->isRewardGot);
     RewardBtn->onClick.Add(*this, [this, chapter, image] { TakeReward(*chapter, *image); });
     InfoBtn->onClick.Add(*this, [image] { ShowInPopup(*image); });
