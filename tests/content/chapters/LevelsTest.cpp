@@ -13,14 +13,16 @@
 
 namespace {
 
-class EveryLevelTest : public GameTest, public testing::WithParamInterface<int> {};
+/// A level, and a seed that fixes its draws of segments, colours and penguins.
+class EveryLevelTest : public GameTest, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(EveryLevelTest, AGoodRiderFinishesAndCanEarnEveryStar) {
     constexpr int kLeastRides = 2, kMostRides = 10;  // segments and penguins come by chance
-    Launch(Format("--seed {0}", GetParam()));
+    const auto [level, seed] = GetParam();
+    Launch(Format("--seed {0}", level * 100 + seed));
     std::set<int> done;
     for (int ride = 0; ride < kMostRides && (ride < kLeastRides || done.size() < 3); ++ride) {
-        StartLevel(*driver, GetParam());
+        StartLevel(*driver, level);
         Autopilot(*driver).RideToFinish();
         Wait(6);
         for (const int mission : MissionQuest::RunCounters()->GetSatr()) done.insert(mission);
@@ -28,7 +30,10 @@ TEST_P(EveryLevelTest, AGoodRiderFinishesAndCanEarnEveryStar) {
     EXPECT_THAT(done, testing::SizeIs(3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, EveryLevelTest, testing::Range(1, 25), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, EveryLevelTest, testing::Combine(testing::Range(1, 25), testing::Range(1, 4)),
+                         [](const auto& info) {
+                             return Format("{0}_seed{1}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 using LevelsTest = GameTest;
 

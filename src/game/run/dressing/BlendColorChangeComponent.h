@@ -10,7 +10,7 @@ public:
     float Duration = 0;  // seconds
 
     /// Nothing happens on a hidden object.
-    void ChangeColor(Color a, Color b) { StartRoutine(ColorTransition(a, b)); }
+    void ChangeColor(Color a, Color b);
 
 private:
     Routine ColorTransition(Color a, Color b);

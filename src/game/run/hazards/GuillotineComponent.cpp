@@ -12,6 +12,7 @@ constexpr float kBladeUp = 360, kBladeDown = 270;
 
 void GuillotineComponent::OnStart() {
     TargetTransform->SetRotation(Euler(0, 0, kBladeUp));
+    currentAngle = kBladeUp;
 }
 
 void GuillotineComponent::OnFrame() {
@@ -19,4 +20,5 @@ void GuillotineComponent::OnFrame() {
     elaspedTime += Time::Delta();
     const float angle = vandrel::Ease::EaseOutBounce(kBladeUp, kBladeDown, elaspedTime / Duration);
     TargetTransform->SetRotation(Euler(0, 0, angle));
+    currentAngle = angle;
 }

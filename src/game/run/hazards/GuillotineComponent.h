@@ -9,6 +9,8 @@ public:
     float Duration = 1;  // seconds
     Ref<SceneObject> TargetTransform;
 
+    float currentAngle = 360;  // degrees about z: 360 up, 270 down
+
     void OnAreaDetected(SceneObject&, SceneObject*) override { isWorking = true; }
     void OnStart() override;
     void OnFrame() override;

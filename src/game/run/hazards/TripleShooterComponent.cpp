@@ -7,7 +7,8 @@
 void TripleShooterComponent::OnFrame() {
     constexpr float kBallSpeed = 10;
     BollardComponent::OnFrame();
-    if (isDone || elaspedTime < duration) return;
+    if (!needShoot) needShoot = elaspedTime >= duration;
+    if (!needShoot || isDone) return;
     isDone = true;
     const int skipped = Random::Int(0, 3);
     for (int i = 0; i < std::ssize(shootPoints); ++i) {

@@ -12,5 +12,6 @@ public:
     void OnFrame() override;
 
 private:
-    bool isDone = false;
+    bool needShoot = false;  // it has risen
+    bool isDone = false;     // it has fired
 };
