@@ -225,6 +225,11 @@ void MinigameController2::RewardHeroes() {
 }
 
 void MinigameController2::Miss() {
-    if (!IsTestMode) PlaySound(&SoundManager::MinigameFail);
+    if (!IsTestMode) {
+        const auto& characters = LevelManager::Instance().CurrentPlayableCharacters;
+        std::optional<Vec3> where;
+        if (!characters.empty()) where = characters.front()->Object().Position();
+        PlaySound(&SoundManager::MinigameFail, where);
+    }
     Finish();
 }
