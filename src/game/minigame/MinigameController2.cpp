@@ -39,6 +39,7 @@ constexpr std::array<std::array<float, 5>, 6> Patterns{{
 void MinigameController2::OnCreate() {
     Singleton::OnCreate();
     uiAnimator = Object().Require<Animator>();
+    StartPosition = StartPoint->LocalPosition();
     IsTestMode ? BindButtons() : ShowField(false);
     CreateNodes();
     CreateEffects();
@@ -91,7 +92,7 @@ void MinigameController2::Play(Callback<> onFinish) {
     for (const auto& node : nodes) {
         node->ChangeColor(colors.at(node->type));
         node->Ready();
-        node->SetPosition(StartPoint->LocalPosition());
+        node->SetPosition(StartPosition);
     }
     uiAnimator->SetTrigger("Play");
 }
