@@ -4,14 +4,18 @@
 
 #include "driver/autopilot/Autopilot.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/routine/RoutineTask.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "game/core/Names.h"
 #include "game/core/events/EventManager.h"
 #include "game/data/DataManagerBase.h"
+#include "game/minigame/MinigameController2.h"
+#include "game/minigame/Node2.h"
 #include "game/player/SnowBoardPlayer.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/components/HealthBarComponent.h"
@@ -82,6 +86,22 @@ void AddPlayer(Json& state) {
         player ? Json{{"x", player->Position().x}, {"y", player->Position().y}, {"z", player->Position().z}} : Json();
 }
 
+/// The colour-tap game, and the buttons that would hit a node in its target zone now, first come first.
+void AddMinigame(Json& state) {
+    const MinigameController2* game = MinigameController2::Existing();
+    state["minigame"] = Json();
+    if (!game) return;
+    Json ready = Json::array();
+    for (const Node2* node : Scene::Active().FindAll<Node2>()) {
+        if (node->isHitted || !node->isMoving) continue;
+        const auto zones = Physics2D::OverlapPoint(node->Object().Position());
+        const bool inTarget =
+            std::ranges::any_of(zones, [](const Collider2D* zone) { return zone->Object().tag == Tags::kTarget; });
+        if (inTarget) ready.push_back("Color " + std::to_string(node->type));
+    }
+    state["minigame"] = {{"running", game->IsRunning()}, {"ready", ready}};
+}
+
 void AddBalances(Json& state) {
     const auto* data = Scene::Active().FindFirst<Kestrow::DataManagerBase>();
     state["coins"] = data ? data->totalCoin() : 0;
@@ -105,6 +125,7 @@ Json GameState() {
     AddHero(state);
     AddBalances(state);
     AddPlayer(state);
+    AddMinigame(state);
     AddInterface(state);
     state["counted"] = Counted().counts;
     state["objects"] = Scene::Active().ObjectCount();

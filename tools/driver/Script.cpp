@@ -129,7 +129,11 @@ void Script::Until(const Words& words) {
 }
 
 void Script::Tap(const Words& words) {
-    words.size() == 2 ? driver.Tap(words[1]) : driver.Tap(Vec2(Float(words[1]), Float(words[2])));
+    if (words.size() == 2) {
+        const bool remembered = words[1].starts_with('$');
+        return driver.Tap(remembered ? Wanted(words[1], memory).get<std::string>() : words[1]);
+    }
+    driver.Tap(Vec2(Float(words[1]), Float(words[2])));
 }
 
 void Script::Ride(const Words& words) {

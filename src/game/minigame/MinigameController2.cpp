@@ -39,6 +39,7 @@ constexpr std::array<std::array<float, 5>, 6> Patterns{{
 void MinigameController2::OnCreate() {
     Singleton::OnCreate();
     uiAnimator = Object().Require<Animator>();
+    StartPosition = StartPoint->LocalPosition();
     IsTestMode ? BindButtons() : ShowField(false);
     CreateNodes();
     CreateEffects();
@@ -91,7 +92,7 @@ void MinigameController2::Play(Callback<> onFinish) {
     for (const auto& node : nodes) {
         node->ChangeColor(colors.at(node->type));
         node->Ready();
-        node->SetPosition(StartPoint->LocalPosition());
+        node->SetPosition(StartPosition);
     }
     uiAnimator->SetTrigger("Play");
 }
@@ -225,6 +226,11 @@ void MinigameController2::RewardHeroes() {
 }
 
 void MinigameController2::Miss() {
-    if (!IsTestMode) PlaySound(&SoundManager::MinigameFail);
+    if (!IsTestMode) {
+        const auto& characters = LevelManager::Instance().CurrentPlayableCharacters;
+        std::optional<Vec3> where;
+        if (!characters.empty()) where = characters.front()->Object().Position();
+        PlaySound(&SoundManager::MinigameFail, where);
+    }
     Finish();
 }

@@ -92,6 +92,7 @@ private:
     std::vector<Callback<>> finishActions;
     Ref<Animator> uiAnimator;
     RoutineHandle release;
+    Vec2 StartPosition{0, 0};  // where the nodes set out, as the start point lay when the game was made
     int comboCount = 0;
     bool isPlaying = false;
     bool isMinigameRunning = false;

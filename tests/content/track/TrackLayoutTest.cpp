@@ -204,4 +204,15 @@ TEST_F(TrackLayoutTest, EveryChapterHasEnoughSegmentsForItsPoolsNeverToRunDry) {
     }
 }
 
+// A workshop ride draws on a folder that no chapter names; once its pool is spent the track would end.
+TEST_F(TrackLayoutTest, EveryFolderOfSegmentsKeepsItsPoolFromRunningDry) {
+    for (const auto& folder : std::filesystem::directory_iterator(Resources::Path("tracks"))) {
+        for (const char* difficulty : {"super-easy", "easy", "normal", "hard", "hardcore"}) {
+            const std::string name = folder.path().filename().string() + "/" + difficulty;
+            const size_t count = Resources::List("tracks/" + name).size();
+            EXPECT_TRUE(count == 0 || count >= 5) << name;
+        }
+    }
+}
+
 }  // namespace

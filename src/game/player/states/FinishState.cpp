@@ -1,6 +1,8 @@
 #include "game/player/states/FinishState.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/physics/RigidbodyInterface.h"
 #include "game/player/SnowBoardPlayer.h"
@@ -10,15 +12,23 @@ namespace Kestrow::State {
 
 namespace {
 
-/// Nodes that make no whole curve at the end are joined by straight lines.
+/// The hero's place, twice the midpoint to the first node, that node, and then every node. Each four of those points
+/// make a cubic curve: its start, second control, first control and end. A last group of fewer is left out.
 BezierPath PathThrough(Vec3 start, const std::vector<Vec3>& nodes) {
-    BezierPath path(start);
-    size_t next = 0;
-    for (; next + 4 <= nodes.size(); next += 4) {
-        path.LineTo(nodes[next]);
-        path.CurveTo(nodes[next + 2], nodes[next + 1], nodes[next + 3]);
+    std::vector<Vec3> points{start};
+    if (!nodes.empty()) {
+        const Vec3 middle = (start + nodes.front()) / 2.0f;
+        points.insert(points.end(), {middle, middle, nodes.front()});
+        points.insert(points.end(), nodes.begin(), nodes.end());
     }
-    for (; next < nodes.size(); ++next) path.LineTo(nodes[next]);
+    for (const Vec3 point : points) {
+        Log::Filtered(PlayerState::kLogFilter, Format("{0} {1} {2}", point.x, point.y, point.z));
+    }
+    BezierPath path(start);
+    for (size_t next = 0; next + 4 <= points.size(); next += 4) {
+        path.LineTo(points[next]);
+        path.CurveTo(points[next + 2], points[next + 1], points[next + 3]);
+    }
     return path;
 }
 

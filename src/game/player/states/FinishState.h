@@ -9,7 +9,8 @@ namespace Kestrow::State {
 /// Carries the hero along a path, at whose end he dances.
 class FinishState : public PlayerState {
 public:
-    /// Each four nodes are a cubic curve: its start, second control, first control and end.
+    /// He rides from where he is to the first node, and then through each four nodes as a cubic curve: its start,
+    /// second control, first control and end. Fewer than four at the end are left out.
     FinishState(SnowBoardPlayer& player, std::vector<Vec3> nodePositions);
 
     const char* Name() const override { return "FinishState"; }
