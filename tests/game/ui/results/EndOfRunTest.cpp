@@ -133,9 +133,11 @@ TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) 
 
 TEST_F(EndOfRunTest, GoingHomeFromAFinishKeepsTheClear) {
     StartLevel(1);
-    Level().GameFinish();
+    Drive("ride finish");
     TapWhenReady("Home Btn");
     Drive("until scene main_runtime\nexpect prefs.vosk_player_data.selectedLevelIndex == 1\nexpect runCoins == 0");
+    EXPECT_TRUE(Data().GetBoardByID(20)->isBuy);  // won, and not announced after some later death
+    EXPECT_THAT(LevelManager::obtainedBoards, testing::IsEmpty());
 }
 
 TEST_F(EndOfRunTest, AfterTheLastLevelComesTheFirst) {
