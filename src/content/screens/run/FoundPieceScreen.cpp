@@ -25,6 +25,7 @@ void AddFoundPieceScreen(SceneObject& canvas) {
     gallery.Completed = AddIcon(prize, "Finished", mark, "trophy").Object();
     gallery.NotRewardGotPanel = addNote("Pending", "piece.pending");
     gallery.RewardGotPanel = addNote("Paid", "piece.paid");
+    gallery.ClaimPanel = addNote("Claim", "piece.claim");
     gallery.ImageReward = AddLabel(prize, "Reward", Right(64, 0, 100, 40), {.size = 26, .align = Align::Right});
     gallery.BackBtn = AddButton(card, "Piece Continue Btn", Bottom(0, 62, 290, 68), {.key = "piece.continue"});
 }

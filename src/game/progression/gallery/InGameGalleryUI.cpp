@@ -29,10 +29,13 @@ void InGameGalleryUI::Open(const GalleryImage& parentImage, const GalleryImagePi
 
     const bool jewels = parentImage.rewardType == GalleryImage::REWARD_TYPE::JEWEL;
     ImageReward->text = Format("{0}{1}", jewels ? "<sprite=6>" : "<sprite=5>", parentImage.rewardAmount);
-    NotCompleted->SetActive(true);
-    NotRewardGotPanel->SetActive(true);
-    Completed->SetActive(false);
-    RewardGotPanel->SetActive(false);
+    // The find that completes a painting says so, and where its reward is taken.
+    const bool whole = parentImage.IsComplete();
+    NotCompleted->SetActive(!whole);
+    Completed->SetActive(whole);
+    NotRewardGotPanel->SetActive(!whole);
+    if (ClaimPanel) ClaimPanel->SetActive(whole && !parentImage.isRewardGot);
+    RewardGotPanel->SetActive(whole && parentImage.isRewardGot);
 
     BackBtn->onClick.Clear();
     BackBtn->onClick.Add(*this, [this, backBtnCallback] {

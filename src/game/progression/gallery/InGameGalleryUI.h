@@ -20,6 +20,7 @@ public:
     Ref<Button> BackBtn;
     Ref<SceneObject> NotRewardGotPanel;
     Ref<SceneObject> RewardGotPanel;
+    Ref<SceneObject> ClaimPanel;  // a whole painting whose reward waits in the gallery
     Ref<Label> ImageReward;
     Ref<SceneObject> Completed;
     Ref<SceneObject> NotCompleted;

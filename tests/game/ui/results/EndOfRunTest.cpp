@@ -74,6 +74,26 @@ TEST_F(EndOfRunTest, ShowsEachBoardThenEachPieceThenTheGameOver) {
     EXPECT_EQ(Data().GetHighDistance(0), Data().GetDistance());
 }
 
+TEST_F(EndOfRunTest, ThePieceThatCompletesAPaintingSendsThePlayerToTheGalleryForItsReward) {
+    StartLevel(1);
+    const auto& paintings = Data().userData()->GetSelectedChapter()->galleryImageList;
+    for (const auto& painting : paintings) {
+        for (const auto& piece : painting->pieceList) piece->isCollected = true;
+    }
+    paintings[1]->pieceList[3]->isCollected = false;
+    Data().ObtainArtifact();
+    Drive("video none\nkey K\nuntil tappable \"Piece Continue Btn\"\nwait 1.2");
+    EXPECT_EQ(UncoveredPieces(), std::ssize(paintings[1]->pieceList));
+    const InGameGalleryUI& panel = InGameGalleryUI::Instance();
+    EXPECT_TRUE(panel.Completed->ActiveSelf());
+    EXPECT_FALSE(panel.NotCompleted->ActiveSelf());
+    EXPECT_TRUE(panel.ClaimPanel->ActiveSelf());
+    EXPECT_FALSE(panel.NotRewardGotPanel->ActiveSelf());
+    EXPECT_FALSE(panel.RewardGotPanel->ActiveSelf());
+    TapWhenReady("Piece Continue Btn");
+    EXPECT_FALSE(paintings[1]->isRewardGot);  // taken in the gallery
+}
+
 TEST_F(EndOfRunTest, TheCountRunsOutInFiveSecondsAndTheFourthFruitlessPressEndsItSooner) {
     StartLevel(1);
     Drive("key K\nwait 4.8\nexpect status == LifeLost\nwait 0.3\nexpect status == GameOver");
@@ -113,9 +133,11 @@ TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) 
 
 TEST_F(EndOfRunTest, GoingHomeFromAFinishKeepsTheClear) {
     StartLevel(1);
-    Level().GameFinish();
+    Drive("ride finish");
     TapWhenReady("Home Btn");
     Drive("until scene main_runtime\nexpect prefs.vosk_player_data.selectedLevelIndex == 1\nexpect runCoins == 0");
+    EXPECT_TRUE(Data().GetBoardByID(20)->isBuy);  // won, and not announced after some later death
+    EXPECT_THAT(LevelManager::obtainedBoards, testing::IsEmpty());
 }
 
 TEST_F(EndOfRunTest, AfterTheLastLevelComesTheFirst) {
