@@ -6,6 +6,7 @@
 #include "game/player/states/LineRunState.h"
 #include "game/player/states/MinigameState.h"
 #include "game/player/states/RocketState.h"
+#include "game/run/track/TolvriderSpawner.h"
 
 namespace {
 
@@ -143,6 +144,18 @@ TEST_F(AirTest, ARocketComesDownInTheMiddleFarAheadAndOnTheSnow) {
     EXPECT_EQ(View().currentState, CameraState::FOLLOW);
     driver->afterFrame = [] { ASSERT_TRUE(Hero().IsIn<FreeRunState>() && Place().y > 0.25f) << Place().y; };
     Wait(0.5f);
+}
+
+TEST_F(AirTest, AHeroHighOnARocketStillCrossesTheFinishLine) {
+    LaunchTrack("80 ..x.. rocket", [](ChapterParts& parts) { parts.spawner.DistanceToEnd = 300; });
+    Hero().healthComponent->isAutoDecrease = false;
+    RideTo(170);
+    UntilIn<RocketState>();
+    ASSERT_LT(Place().z, 200);
+    driver->Until([] { return Level().isFinish || Hero().isDead; }, "the finish", 30);
+    EXPECT_TRUE(Level().isFinish);
+    EXPECT_FALSE(Hero().isDead);
+    EXPECT_GT(Place().y, 20);  // he is still on the rocket as he crosses
 }
 
 TEST_F(AirTest, ARailPullsHimOntoItsLineAtHisOwnSpeedAndThrowsHimIntoARoll) {
