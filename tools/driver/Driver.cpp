@@ -69,11 +69,21 @@ Driver::Driver(DriverOptions options) : windowSettings(options.launch.window) {
     if (options.launch.saveFolder.empty()) options.launch.saveFolder = temporarySave.emplace().Path();
     if (options.android) Application::Current().platform = Platform::Android;
     WallClock::Set(options.clock);
+    // The game's own screenshots need the display too. Opening it hands their source over to the window, which
+    // replaces this one while it runs: hence nothing of it is touched after that.
+    SetScreenshotSource([this](bool withInterface) {
+        Display();
+        return TakeScreenshot(withInterface);
+    });
     app.emplace(options.launch, sdk);
     if (!options.prefs.empty()) {
         const auto values = nlohmann::ordered_json::parse(std::ifstream(options.prefs));
         for (const auto& [key, value] : values.items()) StorePreference(key, value);
     }
+}
+
+Driver::~Driver() {
+    if (!window) SetScreenshotSource(nullptr);
 }
 
 void Driver::Step() {
