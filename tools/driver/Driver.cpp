@@ -3,6 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "driver/GameState.h"
 #include "engine/base/Time.h"
 #include "engine/host/Screenshot.h"
@@ -69,12 +73,22 @@ Driver::Driver(DriverOptions options) : windowSettings(options.launch.window) {
     if (options.launch.saveFolder.empty()) options.launch.saveFolder = temporarySave.emplace().Path();
     if (options.android) Application::Current().platform = Platform::Android;
     WallClock::Set(options.clock);
+    // The game's own screenshots need the display too. Opening it hands their source over to the window, which
+    // replaces this one while it runs: hence nothing of it is touched after that.
+    SetScreenshotSource([this](bool withInterface) {
+        Display();
+        return TakeScreenshot(withInterface);
+    });
     app.emplace(options.launch, sdk);
     CountMissionEvents();
     if (!options.prefs.empty()) {
         const auto values = nlohmann::ordered_json::parse(std::ifstream(options.prefs));
         for (const auto& [key, value] : values.items()) StorePreference(key, value);
     }
+}
+
+Driver::~Driver() {
+    if (!window) SetScreenshotSource(nullptr);
 }
 
 void Driver::Step() {
@@ -155,7 +169,13 @@ Vec2 Driver::Flipped(Vec2 point) {
 }
 
 Window& Driver::Display() {
-    return window ? *window : window.emplace(windowSettings);
+    if (window) return *window;
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver keeps some of what it allocates, and is unloaded before the leak check could name it. Its
+    // memory stays unchecked from here on, as the window stays to the end.
+    __lsan_disable();
+#endif
+    return window.emplace(windowSettings);
 }
 
 void Driver::Shot(const std::string& file) {

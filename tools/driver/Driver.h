@@ -17,6 +17,9 @@ public:
 
     /// Opens the save. The game starts with the first frame, so preferences can still be stored.
     explicit Driver(DriverOptions options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     void Step();
     void Wait(float seconds);
