@@ -11,13 +11,14 @@
 namespace {
 
 constexpr float kShortestCheckedMove = 0.1f;  // metres
+constexpr float kFastForward = 10;            // m/s along z
 
 bool Touches(const Collider& collider, Vec3 centre, float radius) {
     return Distance(collider.ClosestPoint(centre), centre) <= radius;
 }
 
-void LogHit(const SnowBoardPlayer& hero, Vec3 point, const char* what) {
-    if (hero.debugDontgoThrough) Log::Info(Format("({0}, {1}, {2}) => {3}", point.x, point.y, point.z, what));
+std::string Text(Vec3 point) {
+    return Format("({0}, {1}, {2})", point.x, point.y, point.z);
 }
 
 }  // namespace
@@ -41,15 +42,22 @@ void TunnellingGuard::DontGoThroughThings(SnowBoardPlayer& hero, Vec3 from) {
             if (!collider.WorldBounds().Contains(from)) return StopBefore(hero, hit, direction);
         } else if (!Touches(collider, from, radius) && !Touches(collider, to, radius)) {
             // A trigger that he touches at either end hears of him from the simulation.
-            LogHit(hero, hit.point, "Passing by Trigger");
+            if (hero.debugDontgoThrough) {
+                const bool fast = std::abs(hero.Velocity().z) >= kFastForward;
+                Log::Info(Text(hit.point) + (fast ? " => Passing by Trigger : Z velocity detected"
+                                                  : " => Passing by Trigger : Y velocity detected"));
+            }
             collider.Object().Send(&Component::OnTriggerEnter, *hero.myCollider);
         }
     }
 }
 
 void TunnellingGuard::StopBefore(SnowBoardPlayer& hero, const RayHit& hit, Vec3 direction) {
-    LogHit(hero, hit.point, "Dont Go Through Detected!");
+    const Vec3 stop = hit.point - direction * hero.GroundCollisionCheckRadius();
+    if (hero.debugDontgoThrough) {
+        Log::Info("Dont Go Through Detected!" + Text(hero.Object().Position()) + " => " + Text(stop));
+    }
     holding = true;
     hero.rigidbodyInterface->IsKinematic(true);
-    hero.Object().SetPosition(hit.point - direction * hero.GroundCollisionCheckRadius());
+    hero.Object().SetPosition(stop);
 }
