@@ -99,6 +99,7 @@ int SceneTestGameDataManager::GetHighDistance(int chapterID) const {
 
 void SceneTestGameDataManager::DoubleWithAd(Callback<> successCallback, Callback<> failCallback) {
     const auto watched = [this, successCallback] {
+        Log::Info("The Double complete ad was successfully shown.");
         AddCoin(DoubleRunCoins());
         run.ingameTotalCoin -= run.missionCompleteCoinReward;  // here the missions' share is not doubled
         successCallback();
@@ -180,7 +181,9 @@ DataManagerBase::MissionPtr SceneTestGameDataManager::GetSelectedMission(int ind
 }
 
 void SceneTestGameDataManager::SetSelectedMission(int index, const MissionPtr& mission) {
-    if (IsMissionSlot(index)) Prefs::SetString(MissionKey(index), TolvaneAchievement::ToJson(mission));
+    // Only reading a slot that does not exist is worth a log line.
+    if (index >= 0 && index < AchievementManager::kSlotCount)
+        Prefs::SetString(MissionKey(index), TolvaneAchievement::ToJson(mission));
 }
 
 void SceneTestGameDataManager::SaveAllSelectedMission() {

@@ -44,7 +44,7 @@ const std::vector<CwAchievement>& CwAchievementManager::AchievementsList() {
 }
 
 void CwAchievementManager::LoadAchievementList() {
-    loaded.Achievements.clear();
+    loaded = {};
     if (const auto text = Resources::Text("Achievements/AchievementList")) json::parse(*text).get_to(loaded);
 }
 

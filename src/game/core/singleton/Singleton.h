@@ -42,7 +42,7 @@ public:
     static T& Instance() {
         try {
             if (!Singleton::instance) Singleton::FindOrCreate();
-        } catch (const std::exception& error) {
+        } catch (const std::exception& error) {  // a missing asset is no `std::exception`: it still ends the game
             Log::Error(error.what());
         }
         return *Singleton::instance;
