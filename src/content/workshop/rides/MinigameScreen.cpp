@@ -1,6 +1,7 @@
 #include "content/workshop/rides/MinigameScreen.h"
 
 #include "content/screens/common/ScreenClips.h"
+#include "content/screens/economy/Celebration.h"
 #include "content/widgets/Widgets.h"
 #include "content/workshop/common/WorkshopKit.h"
 #include "engine/physics/Physics2D.h"
@@ -52,16 +53,13 @@ void BuildCoinEffect(SceneObject& effect) {
 /// On the interface, above the dimmed strip, where a burst in the world would show muddy behind it.
 void BuildHitEffect(SceneObject& effect) {
     SetSpot(effect, Sized(0, 0));
-    auto& sparks = effect.Add<UiParticles>();
+    UiParticles& sparks = AddStarBurst(effect, Sized(0, 0));
     sparks.sprite = Picture("star_glyph");  // white, to take the colour hit
     sparks.playOnEnable = false;
     sparks.count = 18;
-    sparks.lifetime = 0.6f;
     sparks.speed = 700;
     sparks.size = 22;
-    sparks.drag = 5;
-    sparks.fall = 60;
-    effect.Add<PoolableParticleFX>().duration = 0.4f;
+    effect.Add<PoolableParticleFX>().duration = sparks.lifetime;  // a stop clears the sparks
 }
 
 void AddField(SceneObject& panel, MinigameController2& game) {
