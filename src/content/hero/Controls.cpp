@@ -26,8 +26,9 @@ TouchPad& AddPad(SceneObject& object) {
     return pad;
 }
 
+/// Below the hero, where the thumb swipes, and clear of the pop-ups over his head.
 SceneObject& AddPrompt(SceneObject& overlay, std::string name, std::string_view arrow) {
-    return Hidden(AddIcon(overlay, std::move(name), Mid(0, 220, 150, 150), arrow, kSun.WithAlpha(0))).Object();
+    return Hidden(AddIcon(overlay, std::move(name), Mid(0, -190, 150, 150), arrow, kSun.WithAlpha(0))).Object();
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "engine/scene/Component.h"
 
 class ParticleSystem;
+class UiParticles;
 
-/// A burst of all the particle systems below it, which is free for the next use once it has stopped.
+/// A burst of all the particle systems below it, in the world or on the interface, which is free for the next use once
+/// it has stopped.
 class PoolableParticleFX : public Component {
 public:
     float duration = 1;  // seconds until it stops itself
@@ -21,4 +23,5 @@ public:
 
 private:
     std::vector<Ref<ParticleSystem>> particleSystems;
+    std::vector<Ref<UiParticles>> uiParticles;
 };

@@ -128,3 +128,23 @@ TEST_F(SoundTest, ASceneDoesNotRestartMusicThatIsOnAlready) {
     EXPECT_TRUE(sound->backgroundMusic->IsPaused());
     EXPECT_FALSE(twin);
 }
+
+class LoadingMusicTest : public GameTest {};
+
+TEST_F(LoadingMusicTest, TheMusicFadesOutOverTheLoadingScreenAndTheChapterMusicFollowsAtOnce) {
+    Launch("--scene main_runtime");
+    Drive("until tappable Play");
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const auto Heard = [&] {
+        const auto name = [](const AudioSource* source) { return source->IsPlaying() ? source->clip.Name() : "-"; };
+        return name(sound->backgroundMusic) + " " + name(sound->backgroundAmbienceSound);
+    };
+    ASSERT_EQ(Heard(), "music/menu -");
+    Drive("tap Play\nuntil scene LoadingScreen\nwait 1.5");
+    EXPECT_EQ(Heard(), "music/menu -") << "no silence while the chapter's card shows";
+    EXPECT_LT(sound->backgroundMusic->volume, 0.7f);
+    EXPECT_GT(sound->backgroundMusic->volume, 0.3f);
+    Drive("until scene Arctic");
+    EXPECT_EQ(Heard(), "music/arctic ambience/arctic");
+    EXPECT_EQ(sound->backgroundMusic->volume, sound->MusicVolume);
+}

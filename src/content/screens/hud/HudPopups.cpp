@@ -63,6 +63,8 @@ void AddSkillInfo(SceneObject& root, InGameUICanvasComp& hud) {
     hud.SkillInfoCanvasGroup = group;
     hud.SkillInfoAnimator = panel.Add<Animator>(OnTrigger(kShow, Burst()));
     hud.ColorText = add("New Color", "hud.new_color", 44, kViolet);
+    // It takes the new colour, which may be as light as the sky behind it: an ink rim keeps it readable.
+    hud.ColorText->outlineColor = kInk;
     hud.OppsText = add("Oops", "hud.oops", 46, kMuted);
     hud.GoodText = add("Good", "GOOD!", 50, kTeal);
     hud.GreatText = add("Great", "GREAT!", 54, kViolet);

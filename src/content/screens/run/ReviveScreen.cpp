@@ -22,5 +22,8 @@ SceneObject& AddReviveScreen(SceneObject& canvas) {
     offer.ReviveByJewelBtn = AddButton(card, "Jewel Revive Btn", way, {.key = "revive.button", .icon = "jewel"});
     offer.ReviveByAdBtn = AddButton(card, "Revive Btn", way, {.color = kSun, .key = "revive.button", .icon = "video"});
     Pulse(offer.ReviveByAdBtn->Object(), 0.04f);
+    // The only way to decline is to let the count run out, which a tap on the heart hurries: say so under the card.
+    AddHeadline(card, "Decline Hint", Bottom(0, -76, 500, 60),
+                {.key = "revive.decline", .size = 21, .wrap = true, .outline = 3});
     return dialog.root;
 }

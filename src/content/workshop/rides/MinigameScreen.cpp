@@ -1,13 +1,12 @@
 #include "content/workshop/rides/MinigameScreen.h"
 
 #include "content/screens/common/ScreenClips.h"
-#include "content/start/Stagecraft.h"
+#include "content/screens/economy/Celebration.h"
 #include "content/widgets/Widgets.h"
 #include "content/workshop/common/WorkshopKit.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/HoldButton.h"
+#include "engine/ui/UiParticles.h"
 #include "game/core/Names.h"
 #include "game/minigame/MinigameController2.h"
 #include "game/minigame/Node2.h"
@@ -51,25 +50,16 @@ void BuildCoinEffect(SceneObject& effect) {
     effect.Add<PoolableAnimatorFX>();
 }
 
+/// On the interface, above the dimmed strip, where a burst in the world would show muddy behind it.
 void BuildHitEffect(SceneObject& effect) {
-    ParticleSystem& sparks = AddConfettiBurst(effect, kZero);
-    sparks.palette.clear();
-    sparks.bursts = {{.count = 36}};
-    sparks.realTime = true;
-    sparks.worldSpace = false;
-    sparks.lifetime = {0.4f, 0.7f};
-    sparks.speed = {1, 2.4f};
-    sparks.size = {0.04f, 0.08f};
-    sparks.gravity = kDown;
-    effect.Add<PoolableParticleFX>().duration = 0.4f;
-}
-
-/// Where the camera sees the target.
-SceneObject& AddHitPoint(SceneObject& camera) {
-    constexpr float kDepth = 2;  // metres
-    const float metresPerUnit =
-        2 * kDepth * std::tan(camera.Require<Camera>().fieldOfView / 2 * kDegToRad) / kScreenSize.y;
-    return camera.AddChild("Hit Point", {{Vec2(kTargetX, kStripHeight - kScreenSize.y / 2) * metresPerUnit, kDepth}});
+    SetSpot(effect, Sized(0, 0));
+    UiParticles& sparks = AddStarBurst(effect, Sized(0, 0));
+    sparks.sprite = Picture("star_glyph");  // white, to take the colour hit
+    sparks.playOnEnable = false;
+    sparks.count = 18;
+    sparks.speed = 700;
+    sparks.size = 22;
+    effect.Add<PoolableParticleFX>().duration = sparks.lifetime;  // a stop clears the sparks
 }
 
 void AddField(SceneObject& panel, MinigameController2& game) {
@@ -92,6 +82,7 @@ void AddField(SceneObject& panel, MinigameController2& game) {
     game.OuterRingImage =
         AddPanel(field, "Ring", Mid(kTargetX, 0, 108, 108), {.color = kWhite, .radius = kRound, .ring = 7});
     game.CoinFXPoint = AddRect(field, "Coins", Mid(kTargetX, 70, 0, 0));
+    game.HitPoint = AddRect(field, "Hit Point", Mid(kTargetX, 0, 0, 0));
 }
 
 void AddColorButtons(SceneObject& panel, MinigameController2& game) {
@@ -141,7 +132,7 @@ Animator& AddPerfect(SceneObject& root) {
 
 }  // namespace
 
-MinigameController2& AddMinigame(SceneObject& hud, SceneObject& camera) {
+MinigameController2& AddMinigame(SceneObject& hud) {
     // Not within the HUD: the pause hides that, which would restart the animation.
     SceneObject& root = AddRect(*hud.Parent(), "Minigame");
     root.SetSiblingIndex(hud.SiblingIndex() + 1);
@@ -151,7 +142,6 @@ MinigameController2& AddMinigame(SceneObject& hud, SceneObject& camera) {
     game.NodePrefab = {"Node", BuildNode};
     game.CoinFXPrefab = {"Coin Effect", BuildCoinEffect};
     game.HitFXPrefab = {"Hit Effect", BuildHitEffect};
-    game.HitPoint = AddHitPoint(camera);
 
     SceneObject& panel = AddGroup(root, "Panel").Object();
     AddField(panel, game);

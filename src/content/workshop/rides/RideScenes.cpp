@@ -20,19 +20,18 @@ using Carrowen::Pathwright::GUIManager;
 namespace {
 
 struct PracticeRide {
-    SceneObject& camera;
     GUIManager& gui;
     SceneObject& hud;
 };
 
 PracticeRide AddPracticeRide(Scene& scene, std::string tracks, std::string hintKey) {
     constexpr float kNever = 100'000;  // metres
-    const ChapterParts parts = BuildChapterScene(
+    BuildChapterScene(
         scene,
         {.look = ArcticLook, .tracks = {std::move(tracks), "common"}, .thresholds = {kNever, kNever, kNever, kNever}});
     GUIManager& gui = *scene.FindFirst<GUIManager>(Inactive::Include);
     workshop::AddSignpost(*gui.InGameUIScreen, std::move(hintKey), 172);
-    return {parts.camera, gui, *gui.InGameUIScreen};
+    return {gui, *gui.InGameUIScreen};
 }
 
 void UseHealthBoxes(SceneObject& view) {
@@ -71,7 +70,7 @@ void AddStuntButton(SceneObject& hud, std::string name, float height, std::strin
 
 void BuildMinigameScene(Scene& scene) {
     const PracticeRide ride = AddPracticeRide(scene, "minigame", "workshop.minigame.hint");
-    MinigameController2& minigame = AddMinigame(ride.hud, ride.camera);
+    MinigameController2& minigame = AddMinigame(ride.hud);
     minigame.GameInputController = ride.gui.TouchController->At("Kestrow");
     // The fever gauge shows and hides its own button, so the minigame switches a holder around that.
     SceneObject& gauge = ride.hud.At("Fever");

@@ -5,10 +5,11 @@
 namespace Carrowen::Pathwright {
 namespace {
 
-/// False if the service holds that music already.
+/// False if the service holds that music already, and is not fading it out.
 bool HandOver(const AudioClip& clip, SceneObject& holder) {
     SoundManager& sound = SoundManager::Instance();
-    if (const AudioSource* music = sound.GetBackgroundMusic(); music && music->clip == clip) return false;
+    const AudioSource* music = sound.GetBackgroundMusic();
+    if (music && music->clip == clip && !sound.IsBackgroundFading()) return false;
     auto& source = holder.Add<AudioSource>();
     source.clip = clip;
     source.loop = true;

@@ -1,6 +1,7 @@
 #include "game/core/audio/SoundManager.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "game/core/language/LanguageManager.h"
@@ -100,6 +101,7 @@ void SoundManager::SetSFXBtn(Graphic& image, Label& label, bool flag) const {
 }
 
 void SoundManager::PlayBackgroundMusic(const AudioClip& clip) {
+    musicFade.Stop();
     if (CanPlay(MusicOn, clip, "Sound Error: Music is not exist")) PlayLoop(*backgroundMusic, clip, MusicVolume);
 }
 
@@ -110,7 +112,24 @@ void SoundManager::PlayBackgroundAmbience(const AudioClip& clip) {
 }
 
 void SoundManager::StopBackground() {
+    musicFade.Stop();
     if (backgroundMusic) backgroundMusic->Stop();
+}
+
+void SoundManager::FadeOutBackground(float seconds) {
+    musicFade.Stop();
+    if (!backgroundMusic || !backgroundMusic->IsPlaying()) return;
+    if (seconds <= 0) return StopBackground();
+    musicFade = StartRoutine(FadeOutMusic(seconds));
+}
+
+Routine SoundManager::FadeOutMusic(float seconds) {
+    const float from = backgroundMusic->volume;
+    for (float left = seconds; left > 0 && backgroundMusic; left -= Time::RealDelta()) {
+        backgroundMusic->volume = from * left / seconds;
+        co_await NextFrame{};
+    }
+    StopBackground();
 }
 
 void SoundManager::StopAmbienceBackground() {

@@ -68,6 +68,9 @@ public:
     void PlayBackgroundMusic(const AudioClip& clip);
     void PlayBackgroundAmbience(const AudioClip& clip);
     void StopBackground();
+    /// Lowers the music to silence over `seconds` of real time, then stops it; new music ends the fade.
+    void FadeOutBackground(float seconds);
+    bool IsBackgroundFading() const { return musicFade.Running(); }
     void StopAmbienceBackground();
     AudioSource* GetBackgroundMusic() const { return backgroundMusic; }
     void PlayMainBackground();
@@ -106,8 +109,10 @@ private:
     Routine RunOneShot(Ref<AudioSource> source);
     Routine FadeIn(Ref<AudioSource> source);
     Routine FadeOut(Ref<AudioSource> source);
+    Routine FadeOutMusic(float seconds);
 
     std::vector<RunningEffect> runningEffects;
+    RoutineHandle musicFade;
 };
 
 }  // namespace Carrowen::Pathwright

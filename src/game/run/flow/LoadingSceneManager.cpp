@@ -40,13 +40,16 @@ void LoadingSceneManager::LoadScene(std::string scene, LoadCallback callBack, st
     sceneToLoad = std::move(scene);
     loadCompleteCallback = std::move(callBack);
     loadingChapterData = std::move(chapter);
-    SoundManager::Instance().StopBackground();
-    if (!LoadingScreenSceneName.empty()) Scenes::Load(LoadingScreenSceneName);
+    // The loading scene fades the music out over its own length, so that the target's music follows without a gap.
+    if (LoadingScreenSceneName.empty()) return SoundManager::Instance().StopBackground();
+    Scenes::Load(LoadingScreenSceneName);
 }
 
 void LoadingSceneManager::OnStart() {
     if (!sceneToLoad.empty()) StartRoutine(LoadAsynchronously());
     ShowPanels();
+    const float shown = loadingChapterData ? ChapterLoadingDelay : 1 / ProgressBarSpeed + LoadCompleteDelay;
+    SoundManager::Instance().FadeOutBackground(shown + ExitFadeDuration);
 }
 
 void LoadingSceneManager::OnFrame() {

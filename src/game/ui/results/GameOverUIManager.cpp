@@ -14,6 +14,7 @@
 #include "game/core/language/Tr.h"
 #include "game/core/platform/ScreenshotManager.h"
 #include "game/core/sdk/RewardedVideo.h"
+#include "game/core/sdk/SDKManager.h"
 #include "game/core/text/CountUp.h"
 #include "game/core/text/KestrowUtil.h"
 #include "game/data/GameDataManager.h"
@@ -77,6 +78,8 @@ void GameOverUIManager::OnEnable() {
 }
 
 void GameOverUIManager::OnFrame() {
+    // Greyed while no video is ready, since a tap could do nothing; a video that becomes ready makes it live.
+    DoubleRewardBtn->interactable = SDKManager::Instance().IsVideoFlag();
     if (Input::DevPressed(Key::S)) {
         const int from = Random::Int(2000, 10000);
         StartRoutine(BeTwiceAsMuch(from, Random::Int(10000, 20000)));

@@ -8,7 +8,9 @@
 #include "game/core/sdk/AdBreak.h"
 #include "game/core/sdk/RewardedVideo.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/records/FindRecord.h"
 #include "game/data/records/UserData.h"
+#include "game/data/store/DataManager.h"
 #include "game/progression/draws/SkateboardDraw.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/progression/missions/MissionQuest.h"
@@ -60,7 +62,8 @@ void UIWinCanvas::Win(int id, int64_t coins) {
 
 void UIWinCanvas::ShowStars(int id) {
     const GameDataManager* game = GameDataManager::Existing();
-    const LevelConfigurationTable* level = game ? game->GetLevelTable(id) : nullptr;
+    if (!game) return ShowMissionsOnly(id);
+    const LevelConfigurationTable* level = game->GetLevelTable(id);
     if (!level) return;
     const MissionQuestPlayerPrefs& counters = MissionQuest::Instance().GetMissData(id);
     int done = 0;
@@ -73,6 +76,20 @@ void UIWinCanvas::ShowStars(int id) {
         starBigList.at(done++)->SetActive(true);
     }
     clsUserAchievement::LevelStar(id, 1 + done);  // the clear itself counts as one
+}
+
+void UIWinCanvas::ShowMissionsOnly(int id) {
+    const std::vector<LevelConfigurationTable> levels = DataManager::GetLevelConfigurationTable();
+    const std::vector<MissionQuestsurface> missions = DataManager::GetMissionQuestsurface();
+    const LevelConfigurationTable* level = FindRow(levels, &LevelConfigurationTable::id, id);
+    if (!level && !levels.empty()) level = &levels.front();
+    for (size_t i = 0; i < TextstartList.size(); ++i) {
+        const MissionQuestsurface* row = level && i < level->taskIdArr.size()
+                                             ? FindRow(missions, &MissionQuestsurface::id, level->taskIdArr[i])
+                                             : nullptr;
+        TextstartList[i]->text = row ? Tr(row->GetExplain()) : "";
+        TextstartList[i]->Object().Parent()->SetActive(row);
+    }
 }
 
 Routine UIWinCanvas::anim() {

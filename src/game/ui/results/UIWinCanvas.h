@@ -43,6 +43,8 @@ public:
 
 private:
     void ShowStars(int id);
+    /// A chapter scene started on its own keeps no level records: it names the level's missions, none of them earned.
+    void ShowMissionsOnly(int id);
     Routine anim();
     Routine BeTwiceAsMuch(int coins);
     void GoHome();
