@@ -23,9 +23,16 @@ std::string DailyTasksKey() {
     return "Ru_DailyTaskCompletionNumber" + WallClock::LocalDate();
 }
 
+/// A moment after now means that the clock was set back. It is moved to now, so that no wait and no bonus counted from
+/// it outlasts its length.
 std::string StoredTime(const char* key, const char* fallback) {
     std::string time = Prefs::GetString(key);
-    return ParseNumber<int64_t>(time) ? time : fallback;
+    const std::optional<int64_t> moment = ParseNumber<int64_t>(time);
+    if (!moment) return fallback;
+    if (*moment <= WallClock::Now()) return time;
+    time = std::to_string(WallClock::Now());
+    Prefs::SetString(key, time);
+    return time;
 }
 
 void KeepAside(const std::string& key, const Prefs::Value& value) {
