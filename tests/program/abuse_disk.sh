@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The disk fills while the game buys. The player is told, the game plays on, and the next launch, on the full disk and
-# after room is made, finds the last purchase that was saved whole. Saving goes on once there is room.
+# after room is made, finds the last purchase that was saved whole. Saving goes on once there is room, and a save
+# that was closed cleanly can still be played when the disk is full again.
 # The small disk is a memory file system in a mount namespace of the test's own, which needs no root where user
 # namespaces are allowed; elsewhere a limit on the size of files stands in for it.
 if [[ -z ${TOLVANE_DISK:-} ]]; then
@@ -18,10 +19,13 @@ if [[ $TOLVANE_DISK == mount ]]; then
     trap 'umount "$scratch/disk"; rm -rf "$scratch"' EXIT
     on_small_disk() { "$@"; }
     make_room() { mount -o remount,size=64m "$scratch/disk"; }
+    fill_disk() { head -c 100m /dev/zero >"$scratch/disk/filler" 2>/dev/null || true; }
 else
     # Beyond the limit a write fails, as on a full disk, once the signal that would end the game is ignored.
-    on_small_disk() { (ulimit -f 1024 && trap '' XFSZ && "$@"); }
+    limit=1024
+    on_small_disk() { (ulimit -f $limit && trap '' XFSZ && "$@"); }
     make_room() { :; }
+    fill_disk() { limit=0; }
 fi
 
 start=100000000
@@ -56,3 +60,8 @@ make_room
 printf 'until tappable Boards\ntap Boards\nuntil tappable "Level Up"\ntap "Level Up"\ntap "Level Up"\n' | drive - ||
     fail "buying once there was room again"
 [[ $(saved drive) == $((level + 2)) ]] || fail "saving did not go on once there was room"
+
+fill_disk
+[[ $(on_small_disk saved drive) == $((level + 2)) ]] || fail "the save read on a full disk is not the last one"
+printf 'until tappable Boards\ntap Boards\nuntil tappable "Level Up"\ntap "Level Up"\nuntil texts contains "Is the disk full?"\n' |
+    on_small_disk drive - 2>/dev/null || fail "playing on a full disk"
