@@ -29,12 +29,12 @@ else
 fi
 
 start=100000000
-board_prices $start >"$scratch/table"
+prices $start board_steps 80 >"$scratch/table"
 saved() {
     local now
     now=$(echo prefs | "$@" - | owned) || fail "the save did not load"
     grep -qx "$now" "$scratch/table" || fail "level and balance disagree: $now"
-    echo "${now% *}"
+    echo "${now%% *}"
 }
 
 # Every level up writes the boards anew, so that forty of them fill a megabyte.
