@@ -20,3 +20,30 @@ await() {
         sleep 0.2
     done
 }
+
+# The goods that the tests of kills and full disks buy: levels of the first board, and the second rider and his levels.
+# `owned` prints, from a `prefs` line, the board's level, whether the rider is owned and his level, and the balance.
+# Records are first stored as their tables have them, without levels.
+owned() {
+    jq -r '"\(.vosk_board_data | fromjson | .[0].level // 1) \(.vosk_character_data | fromjson | .[1] |
+        "\(.isBuy // false)/\(.level // 1)") \(.vosk_coin)"'
+}
+# `board_steps N LINE` levels the board up N times in the menu, and `rider_steps N LINE` the rider, who is bought first
+# unless N is negative; LINE follows each tap.
+board_steps() {
+    printf '%s\n' "until tappable Boards" "tap Boards" 'until tappable "Level Up"' "$2"
+    for _ in $(seq "$1"); do printf '%s\n' 'tap "Level Up"' "$2"; done
+    echo 'tap "Board Shop Back"'
+}
+rider_steps() {
+    printf '%s\n' "until tappable Riders" "tap Riders" 'until tappable "Next Rider"' "wait 0.3" 'tap "Next Rider"'
+    printf '%s\n' "until texts contains Kip" "$2"
+    (($1 < 0)) || printf '%s\n' "tap Select/Buy" "$2"
+    for _ in $(seq "${1#-}"); do printf '%s\n' 'tap "Level Up"' "$2"; done
+    echo 'tap "Rider Shop Back"'
+}
+# `prices BALANCE STEPS...` prints what `owned` prints after each tap of those steps, from that balance.
+prices() {
+    { echo "store vosk_coin $1" && "${@:2}" prefs; } | "$build/tolvane-drive" --language EN --scene main_runtime - |
+        owned | uniq
+}

@@ -41,6 +41,9 @@ SaveFile::SaveFile(std::filesystem::path filePath) : path(std::move(filePath)) {
     }
     // Closing must leave a damaged file and its journal as they were found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The folder is locked to this process, so the journal's index can live in memory: a file for it would need room
+    // on the disk, and a full disk would then keep the game from even reading its save.
+    if (!Run("PRAGMA locking_mode = EXCLUSIVE")) Fail();
     CheckIntegrity();
     if (!Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)")) {

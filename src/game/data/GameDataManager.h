@@ -181,6 +181,8 @@ public:
     // Reward boxes
 
     void ObtainAdBox(AdBox::AdBoxType type) override;
+    /// A clock set back would make a box wait longer than its type says; such a box waits its full time from now.
+    void KeepBoxWaitsWithinTheirLengths();
     std::shared_ptr<AdBox> _currentAdBox() const override { return currentBox; }
     std::shared_ptr<AdBox> GetCurrAdBox() const { return currentBox; }
     std::shared_ptr<AdBox> CurrentAdBox() override;

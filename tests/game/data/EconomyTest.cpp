@@ -2,6 +2,7 @@
 #include "game/data/store/DataManager.h"
 #include "game/data/store/PlayerPrefsTools.h"
 #include "game/data/tables/CharacterLevelTable.h"
+#include "game/data/tables/GlobalProperties.h"
 #include "support/GameDataTest.h"
 
 using Kestrow::DataManager;
@@ -89,6 +90,14 @@ TEST_F(EconomyTest, BalancesStopAtTheLimitsAndAreShownInMillions) {
     EXPECT_EQ(data->GetTotalCoin(), "1.25m");
     EXPECT_EQ(GameDataManager::SetCoinString(1'000'000), "1,000,000");
     EXPECT_EQ(GameDataManager::SetCoinString(2'500'000), "2.00m");
+}
+
+TEST_F(EconomyTest, AStoredBalanceBelowNothingOrOfAnotherTypeReadsAsASoundOne) {
+    Prefs::SetString("vosk_coin", "lots");
+    Prefs::SetInt("vosk_jewel", -5);
+    Restart();
+    EXPECT_EQ(data->totalCoin(), GlobalProperties::DefaultCoin);
+    EXPECT_EQ(data->totalJewel(), 0);
 }
 
 TEST_F(EconomyTest, ALotteryBoardIsOwnedAndNamedForItsPresentation) {

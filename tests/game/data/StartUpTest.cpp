@@ -92,6 +92,17 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
     }
 }
 
+TEST_F(GameDataTest, ARecordThatIsANumberIsSetAsideAndSeededAgain) {
+    DataManager::SaveBoardData();
+    Prefs::Values expected = Prefs::All();
+    Prefs::SetInt("vosk_board_data", 7);
+    Restart();
+    expected["vosk_board_data_unreadable"] = 7;
+    expected["vosk_board_data"] = *Resources::Text("vosk_board_data");
+    EXPECT_EQ(Prefs::All(), expected);
+    Drive("until tappable \"Alert OK\"");
+}
+
 TEST_F(GameDataTest, SelectionsAndTimesThatMakeNoSenseReadAsTheirDefaults) {
     Prefs::SetString("vosk_player_data", R"({"selectChapterID": 8, "selectedBoardIndex": 27, "selectedLevelIndex": 24,
                                              "selectedCharacterIndex": -1})");

@@ -85,8 +85,9 @@ int DataManagerCore::TotalCollectStars() const {
 // Balances
 
 void DataManagerCore::LoadBalances(int defaultCoins, int defaultJewels) {
-    balances.totalCoin = Prefs::GetInt(coinKey, defaultCoins);
-    balances.totalJewel = Prefs::GetInt(jewelKey, defaultJewels);
+    // Play never takes a balance below nothing, so a stored one there is damage.
+    balances.totalCoin = std::max(Prefs::GetInt(coinKey, defaultCoins), 0);
+    balances.totalJewel = std::max(Prefs::GetInt(jewelKey, defaultJewels), 0);
 }
 
 void DataManagerCore::ChangeCoins(int64_t change) {

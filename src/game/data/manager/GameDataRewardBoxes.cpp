@@ -47,6 +47,19 @@ void GameDataManager::ObtainAdBox(AdBox::AdBoxType type) {
     AnnounceWhenReady(*currentBox);
 }
 
+void GameDataManager::KeepBoxWaitsWithinTheirLengths() {
+    const int64_t now = WallClock::Now();
+    for (const auto& [type, box] : adBoxDic) {
+        const int64_t longest = AdBox::WaitingTime(box->type);
+        if (box->endDate - now <= longest) continue;
+        box->startDate = now;
+        box->endDate = now + longest;
+        DataManager::SaveAdBox(*box);
+        NotificationManager::Instance().Clear(box->type);
+        AnnounceWhenReady(*box);
+    }
+}
+
 void GameDataManager::ViewAdToReduceAdboxEndTime(const Action& callback) {
     const auto box = CurrentAdBox();
     if (!box) return;

@@ -29,6 +29,7 @@ bool RunInProgress() {
 
 void GameDataManager::OnPhysicsStep() {
     if (RunInProgress()) runClock.Step();
+    KeepBoxWaitsWithinTheirLengths();
     LuckyTurntableCountDown = updateTurntableRewardCountDown();
 }
 

@@ -23,21 +23,39 @@ std::string DailyTasksKey() {
     return "Ru_DailyTaskCompletionNumber" + WallClock::LocalDate();
 }
 
+/// A moment after now means that the clock was set back. It is moved to now, so that no wait and no bonus counted from
+/// it outlasts its length.
 std::string StoredTime(const char* key, const char* fallback) {
     std::string time = Prefs::GetString(key);
-    return ParseNumber<int64_t>(time) ? time : fallback;
+    const std::optional<int64_t> moment = ParseNumber<int64_t>(time);
+    if (!moment) return fallback;
+    if (*moment <= WallClock::Now()) return time;
+    time = std::to_string(WallClock::Now());
+    Prefs::SetString(key, time);
+    return time;
 }
 
-/// None when nothing is stored, or nothing readable: such a text is moved to a key of its own, for whoever can mend it.
+void KeepAside(const std::string& key, const Prefs::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return Prefs::SetInt(key, *number);
+    if (const float* number = std::get_if<float>(&value)) return Prefs::SetFloat(key, *number);
+    Prefs::SetString(key, std::get<std::string>(value));
+}
+
+/// None when nothing is stored, or nothing readable: such a value is moved to a key of its own, for whoever can mend
+/// it. A record is a text, so a number in its place is damage too.
 template <class Parser>
 auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std::optional<decltype(parse(key))> {
-    const std::string text = Prefs::GetString(key);
-    if (text.empty()) return std::nullopt;
+    const auto stored = Prefs::All().find(key);
+    if (stored == Prefs::All().end()) return std::nullopt;
+    const Prefs::Value value = stored->second;
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text && text->empty()) return std::nullopt;
     try {
-        return parse(text);
+        if (!text) throw JsonHelper::Error("a number stands where a text belongs");
+        return parse(*text);
     } catch (const JsonHelper::Error& error) {
         Log::Warning(Format("The stored record {0} is unreadable: {1}", key, error.what()));
-        Prefs::SetString(key + "_unreadable", text);
+        KeepAside(key + "_unreadable", value);
         Prefs::Remove(key);
         foundDamage = true;
         return std::nullopt;

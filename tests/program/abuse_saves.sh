@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Saves cut short or written over, and records in them that no longer parse: the game starts, says so when it had to
+# set the file aside, and plays and saves on.
+source "$(dirname "$0")/common.sh"
+export TMPDIR=$scratch
+save=$scratch/save
+drive() { "$build/tolvane-drive" --language EN --scene main_runtime --save-dir "$save" "$@"; }
+
+# A save with some progress in it, to be damaged afresh for each case.
+printf 'store vosk_coin 100000\nuntil tappable Boards\ntap Boards\nuntil tappable "Level Up"\ntap "Level Up"\n' |
+    drive - || fail "the first save"
+cp -r "$save" "$scratch/good"
+size=$(stat -c %s "$scratch/good/save.db")
+
+# A damaged file is set aside, and a damaged record seeded again; either way the player is told, once.
+plays_on() {
+    local case=$1 told=$2
+    {
+        [[ $told == quiet ]] || printf 'until texts contains "%s"\ntap "Alert OK"\n' "$told"
+        echo "until tappable Boards"
+        echo "tap Boards"
+        echo 'until tappable "Level Up"'
+        echo "remember before coins"
+        echo 'tap "Level Up"'
+        echo 'expect coins < $before'
+        echo "restart"
+        echo "until tappable Boards"
+        echo 'expect buttons lacks "Alert OK"'
+    } >"$scratch/play.drive"
+    drive "$scratch/play.drive" >/dev/null 2>"$scratch/err" || fail "$case: $(cat "$scratch/err")"
+    if [[ $told == "$file" ]]; then
+        [[ -e $save/save.db.damaged-1 ]] || fail "$case: the damaged file was not set aside"
+    else
+        ! compgen -G "$save/*.damaged-*" >/dev/null || fail "$case: a sound file was set aside"
+    fi
+}
+
+file="Damaged save" record="Saved game damaged"
+damage() {
+    local case=$1 told=$2
+    shift 2
+    rm -rf "$save" && cp -r "$scratch/good" "$save"
+    "$@"
+    plays_on "$case" "$told"
+}
+
+cut() { truncate -s "$1" "$save/save.db"; }
+scribble() { head -c "$2" /dev/urandom | dd of="$save/save.db" bs=1 seek="$1" conv=notrunc status=none; }
+journal() { head -c 40000 /dev/urandom >"$save/save.db-wal"; }
+damage "cut to nothing" quiet cut 0
+damage "cut to its header" "$file" cut 100
+damage "cut in half" "$file" cut $((size / 2))
+damage "cut by a byte" "$file" cut $((size - 1))
+damage "header written over" "$file" scribble 0 100
+damage "pages written over" "$file" scribble 8192 16384
+damage "a journal of noise" quiet journal
+
+record() { sqlite3 "$save/save.db" "UPDATE prefs SET value = $2 WHERE key = '$1'"; }
+for value in "'[{\"ID\": 1, \"lev'" "'not a record'" "'[]'" 7; do
+    for key in vosk_board_data vosk_character_data vosk_player_data vosk_chapter_data vosk_chapter_level_data; do
+        damage "$key set to $value" "$record" record $key "$value"
+    done
+done
+
+# A balance of another type reads as the first one, and one below nothing as nothing.
+for value in "'lots' 10000" "2.5 10000" "-5 0"; do
+    rm -rf "$save" && cp -r "$scratch/good" "$save"
+    record vosk_coin "${value% *}"
+    printf 'until tappable Boards\nexpect coins == %s\n' "${value#* }" | drive - >/dev/null 2>"$scratch/err" ||
+        fail "a balance of ${value% *}: $(cat "$scratch/err")"
+done
