@@ -74,9 +74,6 @@ const std::string& Animator::StateName() const {
     return playback ? playback->State().name : none;
 }
 
-float Animator::StateLength() const {
-    return playback ? playback->State().clip.length / playback->State().speed : 0;
-}
 float Animator::NormalizedTime() const {
     return playback ? playback->time : 0;
 }

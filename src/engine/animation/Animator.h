@@ -59,8 +59,6 @@ public:
     /// Jumps to a state; an unknown name is logged.
     void Play(std::string_view state, float normalizedTime = 0);
     const std::string& StateName() const;
-    /// Seconds.
-    float StateLength() const;
     /// Passes of the present state's clip; goes on rising past 1.
     float NormalizedTime() const;
 

@@ -59,10 +59,6 @@ RoutineHandle Move(SceneObject& object, Vec3 to, TweenOptions options) {
     return RunVector(object, &SceneObject::Position, &SceneObject::SetPosition, to, std::move(options));
 }
 
-RoutineHandle MoveLocal(SceneObject& object, Vec3 to, TweenOptions options) {
-    return RunVector(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, to, std::move(options));
-}
-
 RoutineHandle Scale(SceneObject& object, Vec3 to, TweenOptions options) {
     return RunVector(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, to, std::move(options));
 }

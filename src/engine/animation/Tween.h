@@ -30,7 +30,6 @@ RoutineHandle Run(const Tracked& owner, TweenOptions options, std::function<void
 RoutineHandle Value(const Tracked& owner, float from, float to, TweenOptions options, std::function<void(float)> apply);
 
 RoutineHandle Move(SceneObject& object, Vec3 to, TweenOptions options);
-RoutineHandle MoveLocal(SceneObject& object, Vec3 to, TweenOptions options);
 RoutineHandle Scale(SceneObject& object, Vec3 to, TweenOptions options);
 /// The short way round.
 RoutineHandle RotateLocal(SceneObject& object, Quat to, TweenOptions options);

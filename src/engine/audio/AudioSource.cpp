@@ -42,14 +42,13 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Advance() {
-    const float gain = mute ? 0 : volume;
     if (playback.started) {
-        if (mixer) mixer->Adjust(playback.voice, gain, IsPaused());
+        if (mixer) mixer->Adjust(playback.voice, volume, IsPaused());
         if (IsPlaying()) playback.remaining -= Time::RealDelta();
         // The device lags a little behind, so the voice is left to ring out.
         if (playback.remaining <= 0) playback = Playback{};
     } else if (IsPlaying()) {
-        if (mixer && clip) playback.voice = mixer->Start(clip, gain, std::isinf(playback.remaining));
+        if (mixer && clip) playback.voice = mixer->Start(clip, volume, std::isinf(playback.remaining));
         playback.started = true;
     }
 }

@@ -23,7 +23,6 @@ public:
     AudioClip clip;
     float volume = 1;
     bool loop = false;  // read by `Play`
-    bool mute = false;
     bool playOnEnable = false;
 
     /// From the start. Does nothing without a clip, or on an inactive object.

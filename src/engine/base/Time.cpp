@@ -86,9 +86,6 @@ bool BeginStep() {
     return inStep;
 }
 
-void EndStep() {
-    inStep = false;
-}
 void MarkSceneLoad() {
     sceneLoadTime = gameTime;
 }
@@ -101,10 +98,6 @@ int64_t Now() {
     if (wallClockAtStart) return *wallClockAtStart + RealMilliseconds();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-int64_t LocalOffset(int64_t moment) {
-    return int64_t{LocalTime(moment).tm_gmtoff} * 1000;
 }
 
 std::string LocalDate(int64_t moment) {

@@ -28,7 +28,6 @@ float StepBlend();
 void BeginFrame(float realSeconds);
 /// Starts the next physics step if one is due.
 bool BeginStep();
-void EndStep();
 void MarkSceneLoad();
 
 }  // namespace Time
@@ -38,8 +37,6 @@ namespace WallClock {
 
 /// Milliseconds since 1970-01-01 UTC.
 int64_t Now();
-/// What the local time zone adds to UTC at that moment, in milliseconds.
-int64_t LocalOffset(int64_t moment);
 /// The local date as "yyyy-MM-dd".
 std::string LocalDate(int64_t moment = Now());
 /// Leaves the system's clock: from `moment` on, the time advances with the frames.

@@ -63,12 +63,6 @@ Vec2 PointerPosition() {
 bool PointerPressed() {
     return !touches.empty() && touches.front().phase == TouchPhase::Began;
 }
-bool PointerHeld() {
-    return !touches.empty() && !IsOver(touches.front());
-}
-bool PointerReleased() {
-    return !touches.empty() && IsOver(touches.front());
-}
 float Wheel() {
     return wheel;
 }

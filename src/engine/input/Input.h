@@ -35,8 +35,6 @@ std::span<const Touch> Touches();
 /// Where the mouse or the first finger is, or last was.
 Vec2 PointerPosition();
 bool PointerPressed();
-bool PointerHeld();
-bool PointerReleased();
 /// Notches of the mouse wheel, upwards positive.
 float Wheel();
 const std::string& TypedText();

@@ -73,10 +73,6 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *world;
 }
 
-PhysicsProxy& PhysicsWorld::ProxyOf(const Collider& collider) {
-    return *collider.proxy;
-}
-
 void PhysicsWorld::Add(Collider& collider) {
     collider.proxy->serial = ++serialsGiven;
     MarkChanged(collider);

@@ -12,7 +12,6 @@
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
-    static PhysicsProxy& ProxyOf(const Collider& collider);
 
     void Add(Collider& collider);
     void Remove(Collider& collider);

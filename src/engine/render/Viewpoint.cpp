@@ -38,10 +38,6 @@ Viewpoint::Viewpoint(const Camera& camera) : Viewpoint(camera.ViewProjection()) 
     drop = camera.horizonDrop / SquareAhead(eye.z + fogEnd, dropStart);
 }
 
-Vec3 Viewpoint::Displacement(float z) const {
-    return Vec3(bend * SquareAhead(z, bendOrigin), 0) + kDown * (drop * SquareAhead(z, dropStart));
-}
-
 bool Viewpoint::Sees(Bounds bounds, bool bends) const {
     if (bends) {
         const float nearZ = bounds.Min().z, farZ = bounds.Max().z;

@@ -20,8 +20,6 @@ struct Viewpoint {
     explicit Viewpoint(const Mat4& viewProjection);
     explicit Viewpoint(const Camera& camera);
 
-    /// What the bend adds to a point at that z.
-    Vec3 Displacement(float z) const;
     /// False only when nothing inside the box can show.
     bool Sees(Bounds bounds, bool bends) const;
     float Depth(Vec3 point) const { return Dot(point - eye, forward); }

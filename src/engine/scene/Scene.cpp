@@ -63,19 +63,6 @@ SceneObject* Scene::Find(std::string_view path) const {
     });
 }
 
-SceneObject* Scene::FindWithTag(std::string_view tag) const {
-    return Search(roots, [&](SceneObject& object) { return object.tag == tag ? &object : nullptr; });
-}
-
-std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    Search(roots, [&](SceneObject& object) -> SceneObject* {
-        if (object.tag == tag) found.push_back(&object);
-        return nullptr;
-    });
-    return found;
-}
-
 int Scene::ObjectCount() const {
     int count = 0;
     for (const auto& root : roots) count += TreeSize(*root);

@@ -17,8 +17,6 @@ public:
 
     /// By name, or by a path that starts at any depth.
     SceneObject* Find(std::string_view path) const;
-    SceneObject* FindWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     template <class T>
     T* FindFirst(Inactive inactive = Inactive::Skip) const;
     template <class T>

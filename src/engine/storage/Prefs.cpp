@@ -91,12 +91,6 @@ void Remove(std::string_view key) {
     store.values.erase(found);
 }
 
-void RemoveAll() {
-    Store& store = TheStore();
-    for (const auto& [key, value] : store.values) store.changedKeys.insert(key);
-    store.values.clear();
-}
-
 const Values& All() {
     return TheStore().values;
 }

@@ -23,7 +23,6 @@ void SetString(std::string_view key, std::string value);
 
 bool Has(std::string_view key);
 void Remove(std::string_view key);
-void RemoveAll();
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;

@@ -104,7 +104,6 @@ void ScrollView::SetOffset(float offset) {
     Vec3 position = content->Object().LocalPosition();
     if (std::exchange(position[Axis()], offset) == offset) return;
     content->Object().SetLocalPosition(position);
-    onScrolled();
 }
 
 ScrollView::Range ScrollView::Limits() const {

@@ -14,7 +14,6 @@ public:
     /// Rectangles within the content. Where there are any, the view comes to rest with one of them in its middle.
     std::vector<Ref<UiRect>> focusPoints;
     Ref<UiRect> firstPoint;  // in the middle when the view first shows, unless it was sent elsewhere
-    Signal<> onScrolled;
 
     /// Glides until that rectangle of the content is in the middle, or as near as the content's ends allow.
     void MoveTo(UiRect& point);

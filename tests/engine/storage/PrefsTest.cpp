@@ -28,9 +28,6 @@ protected:
 };
 
 TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
-    Prefs::SetInt("cleared", 1);
-    ASSERT_TRUE(Prefs::Commit());
-    Prefs::RemoveAll();
     Prefs::SetInt("int", -7);
     Prefs::SetFloat("float", 2);
     Prefs::SetString("digits", "12");

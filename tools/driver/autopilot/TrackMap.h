@@ -36,7 +36,10 @@ public:
     float Start() const { return static_cast<float>(start); }
     /// Whether anything in sight would harm him even in fever.
     bool Dangerous() const { return dangerous; }
-    static float X(int column) { return (column - kColumns / 2) * kColumnWidth; }
+    static float X(int column) {
+        const int fromMiddle = column - kColumns / 2;
+        return fromMiddle * kColumnWidth;
+    }
     static int Column(float x);
 
 private:

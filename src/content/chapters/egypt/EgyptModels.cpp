@@ -181,7 +181,8 @@ MeshBuilder Oasis() {
     MeshBuilder oasis;
     oasis.Disc(3.4f, Rgb(0xA5CE6B), {{0, 0.06f, 0}}).Glow(0.5f).Disc(2.7f, Rgb(0x4CCBE0), {{0, 0.12f, 0}}).Glow(0);
     for (int i = 0; i < 18; ++i) {
-        const Vec3 root = AngleAxis(60.0f * (i / 3), kUp) * Vec3(0, 0, 3);
+        const int tuft = i / 3;  // six tufts of three blades round the pool
+        const Vec3 root = AngleAxis(60.0f * tuft, kUp) * Vec3(0, 0, 3);
         oasis.Append(Blade({0.5f * (i % 3 - 1), 1.5f, 0}, {0.13f, 0, 0}, kFrond), {root});
     }
     return oasis;

@@ -77,7 +77,8 @@ MeshBuilder Headland(int seed) {
                               {Rgb(0x6F9BE0), Rgb(0xD9A5B0), Rgb(0xF5C9A6)}, 8);
     land.DropFacing(kDown).Roughen(0.08f, seed).Warp([](Vec3 point) { return point * Vec3(1, 1, 0.5f); });
     for (int i = 0; i < 18; ++i) {
-        const float x = (i % 9 - 4) * 0.27f + random.Range(-0.08f, 0.08f), tier = i / 9;
+        const int tier = i / 9;
+        const float x = (i % 9 - 4) * 0.27f + random.Range(-0.08f, 0.08f);
         const Vec3 foot{x, 0.92f - 0.17f * tier - 0.15f * x * x, -0.3f - 0.33f * tier};
         land.Append(Limed(Block({0.22f, random.Range(0.14f, 0.24f), 0.2f}, kWhitewash, foot)));
         land.Append(Panel(Vec2(0.05f), kDomeBlue, foot + Vec3(0, 0.09f, -0.11f)));

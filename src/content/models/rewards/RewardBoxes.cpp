@@ -55,7 +55,8 @@ MeshBuilder Hoard() {
     MeshBuilder mesh;
     mesh.Box({kWidth - 0.1f, 0.02f, kDepth - 0.1f}, Rgb(0xC97A0A), {{0, 0.005f, 0}});
     for (int i = 0; i < 15; ++i) {
-        const Vec2 place{(i % 5 - 2) * 0.24f, (i / 5 - 1) * 0.24f};
+        const int column = i % 5 - 2, row = i / 5 - 1;  // a pile five wide and three deep
+        const Vec2 place{column * 0.24f, row * 0.24f};
         mesh.Append(Coin(kSun, Rgb(0xFFE699)), {{place.x, 0.17f - 0.2f * glm::length(place), place.y},
                                                 {62 + 14 * std::sin(i * 2.1f), 35 * std::cos(i * 1.3f), 0},
                                                 Vec3(0.42f)});
@@ -154,7 +155,8 @@ AnimationClip Bursting() {
         .Rotation("Chest/Lid", {{kBurst, kZero}, {kBurst + 0.22f, {105, 0, 0}, Easing::OutBack}})
         .Message(kBurst + 0.35f, AdboxContainer::kOpened);
     for (int i = 0; i < kFlyingCoins; ++i) {
-        const float start = kBurst + 0.04f + 0.035f * (i * 4 % kFlyingCoins), spread = (i - kFlyingCoins / 2) * 0.3f;
+        const int fromMiddle = i - kFlyingCoins / 2;
+        const float start = kBurst + 0.04f + 0.035f * (i * 4 % kFlyingCoins), spread = fromMiddle * 0.3f;
         const std::string path = "Coins/" + FlyingCoinName(i);
         clip.Offset(
                 path,

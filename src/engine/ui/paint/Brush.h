@@ -28,7 +28,6 @@ public:
     /// The pixels per unit to paint pictures at.
     float Resolution() const { return enlarged ? 2 * pixelsPerUnit : pixelsPerUnit; }
     /// Whether its space is neither turned nor scaled, so that pictures can lie exactly on pixels.
-    bool Upright() const { return upright; }
     /// The nearest corner of a pixel where it is upright; else the point itself.
     Vec2 Snap(Vec2 point) const;
 

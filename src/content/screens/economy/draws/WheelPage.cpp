@@ -25,7 +25,8 @@ SceneObject& AddSpoke(SceneObject& face, std::string name, float degrees) {
 
 /// A sector that points up.
 Image& AddWedge(SceneObject& parent, Color color) {
-    Image& wedge = MakePanel(AddSpoke(parent, "Wedge", -Wheel::kSectorDegrees / 2), {.color = color, .radius = kRound});
+    Image& wedge =
+        MakePanel(AddSpoke(parent, "Wedge", -Wheel::kSectorDegrees / 2.0f), {.color = color, .radius = kRound});
     wedge.fill = Image::Fill::Radial;
     wedge.fillAmount = Wheel::kSectorDegrees / 360.0f;
     return wedge;
