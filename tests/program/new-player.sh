@@ -18,7 +18,11 @@ launch() {
 }
 # Clicks a point given in the game's 540 x 960 units, whatever the window's pixels.
 click() { xdotool mousemove --window "$window" $(($1 * WIDTH / 540)) $(($2 * HEIGHT / 960)) click 1; }
-pref() { sqlite3 -cmd ".timeout 2000" "$save/save.db" "SELECT value FROM prefs WHERE key = '$1'"; }
+# The running game keeps its save locked, so a preference is read from a copy of the file and its journal.
+pref() {
+    rm -rf "$scratch/peek" && mkdir "$scratch/peek" && cp "$save"/save.db* "$scratch/peek/"
+    sqlite3 "$scratch/peek/save.db" "SELECT value FROM prefs WHERE key = '$1'"
+}
 logged() { grep -c -- "$1" "$log" || true; }
 # Repeats a step until a condition holds, for at most three minutes.
 repeat_until() {
@@ -76,8 +80,11 @@ wait "$game" || fail "the game quit with status $?"
 menus=$(logged ':main_runtime$')
 launch
 await more_than ':main_runtime$' "$menus"
-[[ $(pref vosk_coin) == "$bought" ]] || fail "the coins went from $bought to $(pref vosk_coin)"
-pref vosk_character_data | grep -q '"level": 2' || fail "the rider's level was lost"
+# A copy taken while the game checkpoints its journal may be a moment old, so each is read until it holds.
+coins_kept() { [[ $(pref vosk_coin) == "$bought" ]]; }
+await coins_kept
+rider_kept() { pref vosk_character_data | grep -q '"level": 2'; }
+await rider_kept
 ! grep -a ' E ' "$log" || fail "the game logged errors"
 kill "$game"
 wait "$game" || true
