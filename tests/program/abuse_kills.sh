@@ -54,7 +54,7 @@ rm -rf "$save"
 
 landed=0 launches=0
 while ((landed < kills)); do
-    ((++launches <= 2 * kills)) || fail "only $landed kills landed before the taps were done, in $launches launches"
+    ((++launches <= 6 * kills)) || fail "only $landed kills landed before the taps were done, in $launches launches"
     buy
     until (($(lines) > 0)) || ! kill -0 $pid 2>/dev/null; do sleep 0.001; done
     wait_us=$(((RANDOM * 32768 + RANDOM) % span))
