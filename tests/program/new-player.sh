@@ -2,9 +2,6 @@
 # lost, a rider's level bought with the coins, closing the window, and a second launch that goes straight to the
 # menu with the purchase kept. Every step waits for what the game logs or stores, never for a fixed time.
 source "$(dirname "$0")/common.sh"
-# Now and then the rider's level bought just before the window closes is not there at the next launch, though the
-# coins are spent. Until that is found, this road runs with the long forms only (./check soak), and is skipped here.
-[[ -n ${TOLVANE_SOAK:-} ]] || exit 77
 
 save=$scratch/save
 log=$save/tolvane.log
@@ -86,7 +83,8 @@ await more_than ':main_runtime$' "$menus"
 # A copy taken while the game checkpoints its journal may be a moment old, so each is read until it holds.
 coins_kept() { [[ $(pref vosk_coin) == "$bought" ]]; }
 await coins_kept
-rider_kept() { pref vosk_character_data | grep -q '"level": 2'; }
+# Not through a pipe to grep -q: the reader's broken pipe would fail it under pipefail.
+rider_kept() { [[ $(pref vosk_character_data) == *'"level": 2'* ]]; }
 await rider_kept
 ! grep -a ' E ' "$log" || fail "the game logged errors"
 kill "$game"
