@@ -46,10 +46,10 @@ TEST(Texts, AmountsTimesAndColours) {
     constexpr int64_t kNow = 1'700'000'000'000, kLater = kNow + ((26 * 60 + 5) * 60 + 3) * 1000 + 999;
     WallClock::Set(kNow);
     const std::pair<std::string, std::string> cases[] = {
-        {ShortAmountText(999'999), "999,999"},
-        {ShortAmountText(1'000'000), "1m"},
-        {ShortAmountText(1'000'000, kMillion + 1), "1,000,000"},
-        {ShortAmountText(2'500'900'000), "2,500m"},
+        {UnitConversion(999'999), "999,999"},
+        {UnitConversion(1'000'000), "1m"},
+        {UnitConversion(1'000'000, kMillion + 1), "1,000,000"},
+        {UnitConversion(2'500'900'000), "2,500m"},
         {KestrowUtil::NumericFormatCommaString(1234.6f), "1,235"},
         {KestrowUtil::GetRemainTimeString(kLater), "26:05:03"},
         {KestrowUtil::GetRemainTimeString(kNow - 5000), "00:00:00"},

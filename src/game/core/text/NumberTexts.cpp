@@ -9,7 +9,7 @@ std::string AmountText(int64_t amount) {
     return Format("{0:n0}", amount);
 }
 
-std::string ShortAmountText(int64_t amount, int64_t shortFrom) {
+std::string UnitConversion(int64_t amount, int64_t shortFrom) {
     return amount < shortFrom ? AmountText(amount) : AmountText(amount / kMillion) + "m";
 }
 

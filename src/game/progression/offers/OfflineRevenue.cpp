@@ -28,7 +28,7 @@ void OfflineRevenue::OnEnable() {
 }
 
 std::string OfflineRevenue::setCoinString(int64_t coin) {
-    return ShortAmountText(coin, kMillion + 1);
+    return UnitConversion(coin, kMillion + 1);
 }
 
 void OfflineRevenue::DoubleReceive() {

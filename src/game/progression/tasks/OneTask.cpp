@@ -47,7 +47,7 @@ void OneTask::SetBtnDisplay(bool open) {
 }
 
 std::string OneTask::GetAwardCoin(int coins) {
-    return ShortAmountText(coins, kMillion + 1);
+    return UnitConversion(coins, kMillion + 1);
 }
 
 void OneTask::Receive() {

@@ -117,7 +117,7 @@ void GameOverUIManager::BankCoins() {
 }
 
 Routine GameOverUIManager::anim(int distance) {
-    Distance->text = ShortAmountText(distance) + "/1,500m";
+    Distance->text = UnitConversion(distance) + "/1,500m";
     Routine filling = RunResults::FillBar(slider, static_cast<float>(distance));
     co_await filling;
     DoubleRewardBtn->Object().SetActive(true);
