@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The disk fills while the game buys. The player is told, the game plays on, and the next launch, on the full disk and
 # after room is made, finds the last purchase that was saved whole. Saving goes on once there is room, and a save
-# that was closed cleanly can still be played when the disk is full again.
+# that was closed cleanly can still be played when the disk is full again, as can a first launch that finds no room for
+# its save.
 # The small disk is a memory file system in a mount namespace of the test's own, which needs no root where user
 # namespaces are allowed; elsewhere a limit on the size of files stands in for it.
 if [[ -z ${TOLVANE_DISK:-} ]]; then
@@ -65,3 +66,8 @@ fill_disk
 [[ $(on_small_disk saved drive) == $((level + 2)) ]] || fail "the save read on a full disk is not the last one"
 printf 'until tappable Boards\ntap Boards\nuntil tappable "Level Up"\ntap "Level Up"\nuntil texts contains "Is the disk full?"\n' |
     on_small_disk drive - 2>/dev/null || fail "playing on a full disk"
+
+# A first launch on the full disk cannot make its save, and plays on without it all the same.
+printf 'until tappable Play\nuntil texts contains "Is the disk full?"\ntap Boards\nuntil tappable "Level Up"\n' |
+    on_small_disk "$build/tolvane-drive" --language EN --scene main_runtime --save-dir "$scratch/disk/new" - ||
+    fail "a first launch on a full disk"

@@ -17,6 +17,9 @@ struct Store {
     std::set<std::string> changedKeys;
     std::optional<FolderLock> lock;
     std::optional<SaveFile> file;
+    /// A save file that the disk had no room to make when the folder was opened: it is made once there is room, and
+    /// until then the values live in memory only.
+    std::optional<std::filesystem::path> unmade;
     int pause = 0;
 };
 
@@ -39,15 +42,52 @@ void Set(std::string_view key, Value value) {
     store.changedKeys.emplace(key);
 }
 
+bool HoldsNothing(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    return error || bytes == 0;
+}
+
+/// Removes what a failed attempt to make the save file left, so that the next attempt starts from nothing.
+void RemoveUnmade(const std::filesystem::path& file) {
+    std::error_code error;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, error);
+}
+
+bool MakeFile(Store& store) {
+    try {
+        store.file.emplace(*store.unmade);
+    } catch (const std::runtime_error&) {
+        store.file.reset();
+        RemoveUnmade(*store.unmade);
+        return false;
+    }
+    store.unmade.reset();
+    // Nothing has reached the disk yet.
+    for (const auto& [key, value] : store.values) store.changedKeys.insert(key);
+    return true;
+}
+
 bool WriteChanges(Store& store) {
+    if (store.unmade && !MakeFile(store)) return false;
     if (store.file && !store.changedKeys.empty() && !store.file->Write(store.changedKeys, store.values)) return false;
     store.changedKeys.clear();
     return true;
 }
 
+/// A full disk keeps a save file that holds nothing yet from being made, and the game then plays on without it, as it
+/// does when the disk fills later. A save that holds progress cannot be stood in for.
 void Load(Store& store, const std::filesystem::path& path) {
-    store.file.emplace(path);
-    store.values = store.file->Read();
+    const bool fresh = HoldsNothing(path) && HoldsNothing(path.string() + "-wal");
+    try {
+        store.file.emplace(path);
+        store.values = store.file->Read();
+    } catch (const SaveFile::NoRoom&) {
+        store.file.reset();
+        if (!fresh) throw;
+        RemoveUnmade(path);
+        store.unmade = path;
+    }
 }
 
 }  // namespace
@@ -131,6 +171,7 @@ bool Close() {
     const bool written = WriteChanges(store);
     Checkpoint();
     store.file.reset();
+    store.unmade.reset();
     store.lock.reset();
     store.values.clear();
     store.changedKeys.clear();

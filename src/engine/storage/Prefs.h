@@ -33,8 +33,10 @@ const Values& All();
 // The rest is the host's. Until a folder is opened, the values live in memory only.
 
 /// Creates the folder if need be, locks it against other copies of the game, and reads its save file. A damaged file
-/// is set aside and the store starts empty: the result then says where the file went.
-/// Throws a `std::runtime_error` of one line when the folder cannot be written or is in use.
+/// is set aside and the store starts empty: the result then says where the file went. When the disk has no room to
+/// make a new save file, the store starts empty in memory, and commits fail until the file can be made.
+/// Throws a `std::runtime_error` of one line when the folder cannot be written or is in use, or when the disk has no
+/// room to open a save that holds progress.
 std::optional<std::filesystem::path> Open(const std::filesystem::path& folder);
 
 /// Writes the changes made since the last commit; meant to be called once a frame. False while they cannot be written:

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace {
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -99,8 +101,14 @@ std::filesystem::path SaveFile::SetAside(const std::filesystem::path& file) {
 }
 
 void SaveFile::Fail() const {
-    const std::string message = "the save file " + path.string() + " cannot be used: " + sqlite3_errmsg(database.get());
     const int code = sqlite3_errcode(database.get());
+    // A limit on the size of files fails a write as a full disk does, but reads as a fault of the disk.
+    const int systemError = sqlite3_system_errno(database.get());
+    const bool systemFull = systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+    if (code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && systemFull)) {
+        throw NoRoom("the disk is full: the save file " + path.string() + " cannot be written");
+    }
+    const std::string message = "the save file " + path.string() + " cannot be used: " + sqlite3_errmsg(database.get());
     // Our statements are fixed, so a plain error means that the table is not the one we wrote.
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(message);
     throw std::runtime_error(message);

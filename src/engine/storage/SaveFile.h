@@ -18,6 +18,10 @@ public:
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    /// Thrown when the disk has no room for what the file must write.
+    struct NoRoom : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     explicit SaveFile(std::filesystem::path filePath);
 

@@ -57,6 +57,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // Start-up and routing
 
@@ -181,7 +183,10 @@ public:
     // Reward boxes
 
     void ObtainAdBox(AdBox::AdBoxType type) override;
-    /// A clock set back would make a box wait longer than its type says; such a box waits its full time from now.
+    /// Moves the boxes back as far as the clock was set back, as the stored moments are.
+    void FollowClockSetBack();
+    /// A box stored with an end further off than its type waits, from before boxes followed the clock, waits its full
+    /// time from now.
     void KeepBoxWaitsWithinTheirLengths();
     std::shared_ptr<AdBox> _currentAdBox() const override { return currentBox; }
     std::shared_ptr<AdBox> GetCurrAdBox() const { return currentBox; }
@@ -245,6 +250,7 @@ private:
 
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     std::shared_ptr<AdBox> currentBox;
+    int64_t boxesSetBack = 0;  // ms, how far the clock had been set back when the boxes last followed it
 };
 
 }  // namespace Kestrow

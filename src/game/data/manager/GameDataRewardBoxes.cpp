@@ -6,6 +6,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/FindRecord.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/data/tables/TableAsset.h"
 
 namespace Kestrow {
@@ -45,6 +46,19 @@ void GameDataManager::ObtainAdBox(AdBox::AdBoxType type) {
     SetAdbox(currentBox, type);
     DataManager::SaveAdBox(*currentBox);
     AnnounceWhenReady(*currentBox);
+}
+
+void GameDataManager::FollowClockSetBack() {
+    StoredMoments::FollowClock();
+    const int64_t back = StoredMoments::SetBackSoFar() - std::exchange(boxesSetBack, StoredMoments::SetBackSoFar());
+    if (back == 0) return;
+    for (const auto& [type, box] : adBoxDic) {
+        box->startDate += back;
+        box->endDate += back;
+        DataManager::SaveAdBox(*box);
+        NotificationManager::Instance().Clear(box->type);
+        AnnounceWhenReady(*box);
+    }
 }
 
 void GameDataManager::KeepBoxWaitsWithinTheirLengths() {

@@ -14,6 +14,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/store/PrefsKey.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/data/tables/TableManager.h"
 #include "game/run/flow/LoadingSceneManager.h"
@@ -132,6 +133,7 @@ void GameDataManager::LoadRecords() {
     BoardData::boardArray = boards;
     UpdateAll(characterArray, store.SetCharacterData());
     adBoxDic = store.SetAdBox();
+    boxesSetBack = StoredMoments::SetBackSoFar();
     if (currentBox) ChangeCurrentAdBox(currentBox->Kind());
     ResetSelectionsOutsideTheirLists();
 

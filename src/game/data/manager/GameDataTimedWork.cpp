@@ -5,6 +5,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/json/JsonHelper.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/run/flow/GameManager.h"
 #include "game/run/flow/LevelManager.h"
@@ -29,8 +30,17 @@ bool RunInProgress() {
 
 void GameDataManager::OnPhysicsStep() {
     if (RunInProgress()) runClock.Step();
+    FollowClockSetBack();
     KeepBoxWaitsWithinTheirLengths();
     LuckyTurntableCountDown = updateTurntableRewardCountDown();
+}
+
+void GameDataManager::OnApplicationPause(bool paused) {
+    if (paused) StoredMoments::Note();
+}
+
+void GameDataManager::OnApplicationQuit() {
+    StoredMoments::Note();
 }
 
 std::string GameDataManager::updateTurntableRewardCountDown() {

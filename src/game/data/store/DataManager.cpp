@@ -5,13 +5,13 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/store/RecordParsing.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/data/tables/TableAsset.h"
 
 namespace Kestrow {
 namespace {
 
-constexpr const char* kWheelCountDownKey = "Ru_TurntableCountDown";
 constexpr const char* kWheelSpinsKey = "Ru_TurntableSurplusNumber";
 constexpr const char* kNoviceTasksKey = "Ru_NoviceTaskIsComplete";
 
@@ -23,9 +23,11 @@ std::string DailyTasksKey() {
     return "Ru_DailyTaskCompletionNumber" + WallClock::LocalDate();
 }
 
-/// A moment after now means that the clock was set back. It is moved to now, so that no wait and no bonus counted from
-/// it outlasts its length.
+/// A moment after now is left by a clock set back that the game did not see: in a save from before moments followed
+/// the clock, or while the game lay killed. It is moved to now, so that no wait and no bonus counted from it outlasts
+/// its length.
 std::string StoredTime(const char* key, const char* fallback) {
+    StoredMoments::FollowClock();
     std::string time = Prefs::GetString(key);
     const std::optional<int64_t> moment = ParseNumber<int64_t>(time);
     if (!moment) return fallback;
@@ -119,6 +121,7 @@ std::vector<std::shared_ptr<CharacterData>> DataManager::SetCharacterData() {
 }
 
 const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox() {
+    StoredMoments::FollowClock();
     adBoxDic.clear();
     for (int type = 0; type < AdBox::kTypeCount; ++type) {
         const auto parse = [type](std::string_view text) {
@@ -218,11 +221,11 @@ void DataManager::setQuitGame(std::string time) {
 }
 
 std::string DataManager::getCountDown() {
-    return StoredTime(kWheelCountDownKey, "-1");
+    return StoredTime(PrefsKey::TURNTABLE_COUNT_DOWN, "-1");
 }
 
 void DataManager::setCountDown(std::string time) {
-    Prefs::SetString(kWheelCountDownKey, std::move(time));
+    Prefs::SetString(PrefsKey::TURNTABLE_COUNT_DOWN, std::move(time));
 }
 
 int DataManager::getSurplusNumber() {

@@ -17,5 +17,7 @@ inline constexpr const char* TURNTABLE_REWARD_MULTIPLE = "Ru_TurntableRewardMult
 inline constexpr const char* TURNTABLE_REWARD_COUNT_DOWN = "Ru_TurntableRewardCountDown";
 inline constexpr const char* FREE_COINS_LUCK_DRAW = "Ru_FreeCoinsLuckDraw";
 inline constexpr const char* QUIT_GAME = "Ru_QuitGame";
+inline constexpr const char* TURNTABLE_COUNT_DOWN = "Ru_TurntableCountDown";  // when the first of the spins was used
+inline constexpr const char* SKATEBOARD_DRAW_TIME = "Ro_SkateboardDrawTime";
 
 }  // namespace Kestrow::PrefsKey

@@ -9,6 +9,7 @@
 #include "game/core/audio/SoundManager.h"
 #include "game/core/sdk/RewardedVideo.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/PrefsKey.h"
 #include "game/data/tables/TableManager.h"
 #include "game/progression/draws/PositionController.h"
 #include "game/progression/draws/WeightedPick.h"
@@ -18,7 +19,6 @@ using Kestrow::DataManager;
 
 namespace {
 
-constexpr const char* kDrawTimeKey = "Ro_SkateboardDrawTime";
 constexpr const char* kNoDraw = "-1";
 
 }  // namespace
@@ -128,9 +128,9 @@ void SkateboardDraw::CloseOnError(const std::function<void()>& step) {
 }
 
 std::string SkateboardDraw::GetSkateboardDraw() {
-    return Prefs::GetString(kDrawTimeKey, kNoDraw);
+    return Prefs::GetString(Kestrow::PrefsKey::SKATEBOARD_DRAW_TIME, kNoDraw);
 }
 
 void SkateboardDraw::SetSkateboardDraw(std::string text) {
-    Prefs::SetString(kDrawTimeKey, std::move(text));
+    Prefs::SetString(Kestrow::PrefsKey::SKATEBOARD_DRAW_TIME, std::move(text));
 }

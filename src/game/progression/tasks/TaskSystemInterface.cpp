@@ -36,8 +36,10 @@ void TaskSystemInterface::OnCreate() {
 
 void TaskSystemInterface::OnFrame() {
     if (ClickButtonIndex != Task::kDaily) return;
+    // A clock set back changes the date as midnight does: the open page shows that date's tasks, and not those of the
+    // date it was opened on.
     const int today = TodaysNumber();
-    if (getTodayTime() >= today) return;
+    if (getTodayTime() == today) return;
     setTodayTime(today);
     DailyTask();
 }
