@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <thread>
+
 #include "engine/base/Resources.h"
 #include "engine/host/Screenshot.h"
 #include "engine/input/Input.h"
@@ -38,6 +40,16 @@ int FingerNumber(const SDL_TouchFingerEvent& event) {
     return static_cast<int>(place - fingers.begin());
 }
 
+/// The software renderer starts a drawing thread for every processor. A frame without multisampling has too little
+/// work to share among more than eight: those beyond cost processor time and save no time of the frame. A count that
+/// the player set is kept.
+void LimitSoftwareDrawingThreads(int samples) {
+    constexpr unsigned kMostWithoutSamples = 8;
+    if (samples > 1) return;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWithoutSamples);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
@@ -68,6 +80,7 @@ std::filesystem::path Window::UserFolder(const std::string& application) {
 
 void Window::Open(const WindowSettings& settings) {
     if (settings.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    LimitSoftwareDrawingThreads(settings.samples);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
