@@ -1,6 +1,7 @@
-# A new player in a real window, with real clicks and keys: the tutorial, a level ridden without steering until it is
-# lost, a rider's level bought with the coins, closing the window, and a second launch that goes straight to the
-# menu with the purchase kept. Every step waits for what the game logs or stores, never for a fixed time.
+# A new player in a real window, with real clicks and keys: the tutorial, the first level ridden to its finish with
+# the fever key and a video for each life lost, a rider's level bought with the coins, quitting from the menu's
+# dialog, and a second launch that goes straight to the menu with all of it kept, closed as a desktop closes a window.
+# Every step waits for what the game logs or stores, never for a fixed time.
 source "$(dirname "$0")/common.sh"
 
 save=$scratch/save
@@ -44,20 +45,35 @@ repeat_until tutorial_step more_than ':main_runtime$' 0
 tutorial_done() { [[ $(pref IsTutorialComplete0) == 1 ]]; }
 await tutorial_done
 
-# Play the first level, and do not steer: the wrong blocks take all the health.
+# Play the first level without steering, and press Space for the fever whenever its gauge is full. The wrong blocks
+# may take all the health on the way; a video then brings the rider back where he fell.
 play() { click 270 772; }
 repeat_until play more_than ':Arctic$' 0
 await more_than 'GameInProgress$' 0
-end=$((SECONDS + 240))
-until more_than 'GameOver$' 0; do
-    ((SECONDS < end)) || fail "the ride without steering never ended"
+# The offer's button starts the video; once it plays, more clicks would only count as more tries.
+revive() { click 270 650; }
+lost=0
+end=$((SECONDS + 360))
+until more_than '选手到达终点线$' 0; do
+    ((SECONDS < end)) || fail "the ride never reached the finish"
+    ! more_than 'GameOver$' 0 || fail "the rider lost every life before the finish"
+    if more_than 'LifeLost$' "$lost"; then
+        lost=$((lost + 1))
+        videos=$(logged '事件响应成功')
+        rides=$(logged 'GameInProgress$')
+        repeat_until revive more_than '事件响应成功' "$videos"
+        await more_than 'GameInProgress$' "$rides"
+    fi
+    xdotool key space
     sleep 1
 done
-[[ $(pref max_level_1) == "" ]] || fail "a lost ride was recorded as a finish"
+echo "The rider reached the finish, with $lost lives lost on the way"
+level_cleared() { [[ $(pref max_level_1) != "" ]]; }
+await level_cleared
 
-# The painting pieces found, then the game-over screen, then home.
+# The board won, if one is shown, then the level-clear screen, then home.
 menus=$(logged ':main_runtime$')
-leave() { click 270 718 && sleep 0.5 && click 143 860; }
+leave() { click 420 862 && sleep 0.5 && click 121 808; }
 repeat_until leave more_than ':main_runtime$' "$menus"
 
 # One click opens the riders, the next one buys the first level up.
@@ -69,12 +85,16 @@ repeat_until riders spent
 bought=$(pref vosk_coin)
 ((coins - bought == 3000)) || fail "the level up cost $((coins - bought)), not the 3000 on its button"
 
-# Back from the riders to the menu, and quit as a desktop closes a window: the game asks nothing and keeps it all.
+# Back from the riders to the menu, and back once more: the game asks before it quits, ends well and keeps it all.
 mains=$(logged '>0</color>')
 xdotool key Escape
 await more_than '>0</color>' "$mains"
-kill -TERM "$game"
+xdotool key Escape
+await more_than 'Alert shown: Quit$' 0
+confirm() { click 372 552; }
+repeat_until confirm more_than 'Alert answered: Yes$' 0
 wait "$game" || fail "the game quit with status $?"
+[[ $(pref vosk_coin) == "$bought" ]] || fail "the quit lost the purchase"
 
 # The second launch skips the tutorial, and keeps the coins and the rider's level.
 menus=$(logged ':main_runtime$')
@@ -86,6 +106,10 @@ await coins_kept
 # Not through a pipe to grep -q: the reader's broken pipe would fail it under pipefail.
 rider_kept() { [[ $(pref vosk_character_data) == *'"level": 2'* ]]; }
 await rider_kept
+level_kept() { [[ $(pref max_level_1) != "" ]]; }
+await level_kept
+
+# A desktop closes the window without asking, and the game ends as well as it does from its own dialog.
+kill -TERM "$game"
+wait "$game" || fail "the closed window left the game with status $?"
 ! grep -a ' E ' "$log" || fail "the game logged errors"
-kill "$game"
-wait "$game" || true

@@ -2,6 +2,7 @@
 
 #include "device/desktop/SystemLook.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -81,6 +82,8 @@ void DesktopShell::Update(float realSeconds) {
 void DesktopShell::ShowQuestion() {
     constexpr float kWidth = 392, kGap = 16;
     const Question& question = questions.front();
+    // What the system asked, and below what came back, as a phone's own log would show them.
+    Log::Info(Format("Alert shown: {0}", question.title));
     modal.emplace();
     alert = AddCanvas("Alert", 1);
     alert->Require<CanvasGroup>().alpha = 0.2f;
@@ -104,7 +107,10 @@ void DesktopShell::ShowQuestion() {
 
 void DesktopShell::Answer(int button) {
     if (!alert) return;
-    const Callback<int> chosen = questions.front().chosen;
+    const Question& question = questions.front();
+    const bool named = button < std::ssize(question.buttons);
+    Log::Info(Format("Alert answered: {0}", named ? question.buttons[button] : std::to_string(button)));
+    const Callback<int> chosen = question.chosen;
     questions.pop_front();
     alert->SetActive(false);
     std::exchange(alert, nullptr)->Destroy();

@@ -52,13 +52,17 @@ Animator& AddHealthLesson(SceneObject& stage, Color riderColor, float healthBefo
     AddBlock(stage, 80, -26);
     AddRiderToken(stage, -120, -26, riderColor);
 
-    const float swell = riderColor == kCoral ? 0 : 1;  // his own colour gives way; another throws him back
-    const Vec3 hit{136, 0, 0}, after{riderColor == kCoral ? 240 : 70, 0, 0};
+    // His own colour bursts, and the next block of it pops up once he has ridden clear; another throws him back.
+    const bool own = riderColor == kCoral;
+    const Vec3 hit{136, 0, 0}, after{own ? 276 : 70, 0, 0};
+    using Keys = std::vector<Keyframe<float>>;
+    const Keys bursts{{0, 1}, {0.7f, 1}, {0.78f, 1.3f}, {0.95f, 0}, {1.3f, 0}, {1.6f, 1, Easing::OutBack}};
+    const Keys stands{{0, 1}, {0.7f, 1}, {0.78f, 1.3f}, {0.95f, 1}};
     const auto setHealth = [](SceneObject& bar, float share) { bar.Require<Slider>().SetValue(share); };
     const AnimationClip clip =
         AnimationClip{.length = 2, .loop = true}
             .Offset("Rider", {{0, kZero}, {0.7f, hit, Easing::InQuad}, {1.2f, after, Easing::OutCubic}})
-            .UniformScale("Block", {{0, 1}, {0.7f, 1}, {0.78f, 1.3f}, {0.95f, swell}})
+            .UniformScale("Block", own ? bursts : stands)
             .Value("Health", setHealth, {{0, healthBefore}, {0.7f, healthBefore}, {1.1f, healthAfter}});
     Animator& animator = AddRealTimeAnimator(stage, OnTrigger(trigger, clip));
     animator.SetEnabled(false);
@@ -115,14 +119,14 @@ void AddLanding(SceneObject& cards) {
 }
 
 void AddFever(SceneObject& cards) {
-    SceneObject& root = AddLessonBanner(cards, "Fever", "t007", "tutorial.fever_hint");
+    SceneObject& root = AddLessonBanner(cards, "Fever", "tutorial.fever", "tutorial.fever_hint");
     Pulse(
         AddHeadline(root, "Cheer", Mid(0, 60, 480, 70), {.key = "t015", .size = 52, .outlineColor = kCoral}).Object());
     Bob(AddIcon(root, "Pointer", BottomRight(78, 236, 76, 76), "arrow_down", kSun).Object(), {0, 16}, 0.7f);
 }
 
 void AddComplete(SceneObject& cards, TutorialManager& tutorial) {
-    SceneObject& stage = AddLessonCard(cards, "Complete", "t008", "t016");
+    SceneObject& stage = AddLessonCard(cards, "Complete", "tutorial.complete", "t016");
     AddRays(stage, Mid(0, 0, 230, 230), kSun);
     Rock(AddIcon(stage, "Trophy", Mid(0, 0, 124, 124), "trophy").Object());
     tutorial.TutorialFinishButton =
