@@ -113,12 +113,13 @@ TEST_F(HudTest, TheToastShowsTheLatestMissionInItsColourForTwoSeconds) {
     const auto raise = [](AchievementGameEventType type, float progress) {
         auto mission = std::make_shared<Kestrow::Achievement::TolvaneAchievement>();
         mission->eventType = type;
+        mission->Title = "Break {0} blocks of this Color";
         mission->ProgressCurrent = progress;
         Kestrow::Event::EventManager::TriggerEvent(Kestrow::Event::AchievementDisplayEvent{mission});
     };
     const GUIManager& gui = GUIManager::Instance();
     raise(AchievementGameEventType::JumpBreakColor2, 20);
-    EXPECT_THAT(gui.MissionText->text, testing::MatchesRegex("Break <color=#.*>Color</color> Block.*"));
+    EXPECT_THAT(gui.MissionText->text, testing::MatchesRegex("Break .* blocks of this <color=#.*>colour</color>.*"));
     EXPECT_FALSE(gui.ProgressKeyImage->Object().ActiveSelf());
     Wait(1.5f);
     raise(AchievementGameEventType::RunForSeconds, 12.7f);
