@@ -45,8 +45,8 @@ repeat_until tutorial_step more_than ':main_runtime$' 0
 tutorial_done() { [[ $(pref IsTutorialComplete0) == 1 ]]; }
 await tutorial_done
 
-# Play the first level without steering, and press Space for the fever whenever its gauge is full. The wrong blocks
-# may take all the health on the way; a video then brings the rider back where he fell.
+# Play the first level without steering, so that the wrong blocks take all the health: a video brings the rider back
+# where he fell, and from then on Space calls the fever whenever its gauge is full, which carries him to the finish.
 play() { click 270 772; }
 repeat_until play more_than ':Arctic$' 0
 await more_than 'GameInProgress$' 0
@@ -64,17 +64,21 @@ until more_than '选手到达终点线$' 0; do
         repeat_until revive more_than '事件响应成功' "$videos"
         await more_than 'GameInProgress$' "$rides"
     fi
-    xdotool key space
+    ((lost == 0)) || xdotool key space
     sleep 1
 done
+((lost > 0)) || fail "the rider reached the finish without a death on the way"
 echo "The rider reached the finish, with $lost lives lost on the way"
 level_cleared() { [[ $(pref max_level_1) != "" ]]; }
 await level_cleared
 
-# The board won, if one is shown, then the level-clear screen, then home.
+# Home from the level-clear screen, once it shows after the last flight; its Next lies beside Home, so nothing else is
+# clicked there.
+await more_than '显示通关UI$' 0
 menus=$(logged ':main_runtime$')
-leave() { click 420 862 && sleep 0.5 && click 121 808; }
+leave() { click 121 808; }
 repeat_until leave more_than ':main_runtime$' "$menus"
+! more_than '加载关卡：Seoul$' 0 || fail "the level-clear screen went on to the next level instead of home"
 
 # One click opens the riders, the next one buys the first level up.
 coins=$(pref vosk_coin)
