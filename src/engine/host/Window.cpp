@@ -45,9 +45,8 @@ int FingerNumber(const SDL_TouchFingerEvent& event) {
 /// the player set is kept.
 void LimitSoftwareDrawingThreads(int samples) {
     constexpr unsigned kMostWithoutSamples = 8;
-    if (samples > 1) return;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWithoutSamples);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    if (samples > 1 || std::thread::hardware_concurrency() <= kMostWithoutSamples) return;
+    setenv("LP_NUM_THREADS", std::to_string(kMostWithoutSamples).c_str(), 0);
 }
 
 }  // namespace
