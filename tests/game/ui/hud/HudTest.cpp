@@ -119,7 +119,7 @@ TEST_F(HudTest, TheToastShowsTheLatestMissionInItsColourForTwoSeconds) {
     };
     const GUIManager& gui = GUIManager::Instance();
     raise(AchievementGameEventType::JumpBreakColor2, 20);
-    EXPECT_THAT(gui.MissionText->text, testing::MatchesRegex("Break .* blocks of this <color=#.*>colour</color>.*"));
+    EXPECT_THAT(gui.MissionText->text, testing::MatchesRegex("Break 20 blocks of this <color=#.*>colour</color>"));
     EXPECT_FALSE(gui.ProgressKeyImage->Object().ActiveSelf());
     Wait(1.5f);
     raise(AchievementGameEventType::RunForSeconds, 12.7f);
