@@ -26,6 +26,13 @@ double Percentile(std::vector<double> values, double share) {
     return Rounded(values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))]);
 }
 
+/// Of this thread alone: the game's own work, and what the renderer does before its drawing threads take over.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double PeakMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -45,16 +52,19 @@ nlohmann::ordered_json Measure(Driver& driver, float seconds) {
     Autopilot autopilot(driver);
     std::vector<double> logic, whole;
     std::clock_t processorTime = 0;
+    double mainThreadTime = 0;
     Graphics::Stats most;
     do {
         autopilot.Act();  // no part of the game, so it is not timed
         const std::clock_t processorStart = std::clock();
+        const double threadStart = ThreadMilliseconds();
         const Clock::time_point start = Clock::now();
         driver.Step();
         logic.push_back(MillisecondsSince(start));
         draw();
         whole.push_back(MillisecondsSince(start));
         processorTime += std::clock() - processorStart;
+        mainThreadTime += ThreadMilliseconds() - threadStart;
         const Graphics::Stats stats = window.GetGraphics().LastFrame();
         most = {std::max(most.draws, stats.draws), std::max(most.triangles, stats.triangles)};
     } while (static_cast<float>(logic.size()) * Driver::kFrame < seconds);
@@ -65,6 +75,7 @@ nlohmann::ordered_json Measure(Driver& driver, float seconds) {
             {"frame_ms_p50", Percentile(whole, 0.5)},
             {"frame_ms_p99", Percentile(whole, 0.99)},
             {"cpu_ms_per_frame", Rounded(processorMilliseconds / static_cast<double>(logic.size()))},
+            {"main_thread_cpu_ms_per_frame", Rounded(mainThreadTime / static_cast<double>(logic.size()))},
             {"draws", most.draws},
             {"triangles", most.triangles},
             {"peak_rss_mb", PeakMebibytes()}};
