@@ -30,8 +30,8 @@ public:
     /// The mesh of that name, which `build` makes on first use. Copies of one mesh are drawn at once. A `thinned`
     /// mesh leaves out its small pieces far away (`MeshBuilder::Build`).
     MeshPtr Shared(const std::string& name, const std::function<void(MeshBuilder&)>& build, bool thinned = false);
-    MeshRenderer& AddModel(SceneObject& object, const std::string& name,
-                           const std::function<void(MeshBuilder&)>& build, bool thinned = false);
+    MeshRenderer& AddModel(SceneObject& object, const std::string& name, const std::function<void(MeshBuilder&)>& build,
+                           bool thinned = false);
     /// The same for a model that spans the track: its `kOverheadSlot` clears the view of a camera above `clearance`.
     void AddSpanningModel(SceneObject& object, const std::string& name, float clearance,
                           const std::function<void(MeshBuilder&)>& build, bool thinned = false);

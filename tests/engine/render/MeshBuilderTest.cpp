@@ -52,7 +52,7 @@ TEST(MeshBuilder, AThinnedMeshKeepsItsSmallPiecesApart) {
     const Vec3 post(0.5f);
     MeshBuilder scenery;
     for (int i = 0; i < 80; ++i) scenery.Box({0.5f, 4, 1}, kWhite, {{i * 0.5f - 19.75f, 0, 0}});  // a wall of bricks
-    scenery.Box(post, kWhite, {{-6, 0, -3}}).Box(post, kWhite, {{7, 0, -3}});  // posts on their own
+    scenery.Box(post, kWhite, {{-6, 0, -3}}).Box(post, kWhite, {{7, 0, -3}});                     // posts on their own
     scenery.Box(post, kWhite, {{20.25f, 2.25f, 0.75f}});  // one on the wall's corner, and so of the wall
     scenery.Glow(1).Box(post, kWhite, {{3, 0, -3}});      // a lamp
 
