@@ -165,11 +165,10 @@ void AddScenery(SceneObject& parent, float z, int deal, TrackKit& kit) {
     for (size_t slice = 0; slice * kSliceLength < kSegmentLength; ++slice) {
         const int variant = deck[slice % deck.size()];
         SceneObject& object = parent.AddChild("Scenery", {{0, 0, z + slice * kSliceLength}});
-        const auto build = [&](MeshBuilder& mesh) {
+        kit.AddSpanningModel(object, Format("scenery {0}", variant), kSceneryClearance, [&](MeshBuilder& mesh) {
             RandomStream random(variant + 1);
             kit.look.scenery(mesh, random, variant);
-        };
-        kit.AddSpanningModel(object, Format("scenery {0}", variant), kSceneryClearance, build, /*thinned=*/true);
+        });
         if (kit.look.motion) kit.look.motion(object, variant);
     }
 }

@@ -6,23 +6,23 @@
 #include "game/run/theme/ThemeManager.h"
 #include "game/run/triggers/EventTriggerComponent.h"
 
-MeshPtr TrackKit::Shared(const std::string& name, const std::function<void(MeshBuilder&)>& build, bool thinned) {
+MeshPtr TrackKit::Shared(const std::string& name, const std::function<void(MeshBuilder&)>& build) {
     if (const auto known = meshes.find(name); known != meshes.end()) return known->second;
     MeshBuilder mesh;
     build(mesh);
-    return meshes[name] = mesh.Build(thinned);
+    return meshes[name] = mesh.Build();
 }
 
 MeshRenderer& TrackKit::AddModel(SceneObject& object, const std::string& name,
-                                 const std::function<void(MeshBuilder&)>& build, bool thinned) {
+                                 const std::function<void(MeshBuilder&)>& build) {
     std::vector materials{DefaultMaterial(), HeroColorMaterial(), DefaultMaterial(), PanelMaterial()};
     ThemeManager::UseRuntimeMaterials(materials);
-    return object.Add<MeshRenderer>(Shared(name, build, thinned), std::move(materials));
+    return object.Add<MeshRenderer>(Shared(name, build), std::move(materials));
 }
 
 void TrackKit::AddSpanningModel(SceneObject& object, const std::string& name, float clearance,
-                                const std::function<void(MeshBuilder&)>& build, bool thinned) {
-    AddModel(object, name, build, thinned);
+                                const std::function<void(MeshBuilder&)>& build) {
+    AddModel(object, name, build);
     auto& fader = object.Add<SeeThrough>();
     fader.slot = track::kOverheadSlot;
     fader.clearance = clearance;

@@ -27,14 +27,13 @@ public:
     /// What blocks and paint burst into.
     Ref<ParticleSystem> shards;
 
-    /// The mesh of that name, which `build` makes on first use. Copies of one mesh are drawn at once. A `thinned`
-    /// mesh leaves out its small pieces far away (`MeshBuilder::Build`).
-    MeshPtr Shared(const std::string& name, const std::function<void(MeshBuilder&)>& build, bool thinned = false);
-    MeshRenderer& AddModel(SceneObject& object, const std::string& name, const std::function<void(MeshBuilder&)>& build,
-                           bool thinned = false);
+    /// The mesh of that name, which `build` makes on first use. Copies of one mesh are drawn at once.
+    MeshPtr Shared(const std::string& name, const std::function<void(MeshBuilder&)>& build);
+    MeshRenderer& AddModel(SceneObject& object, const std::string& name,
+                           const std::function<void(MeshBuilder&)>& build);
     /// The same for a model that spans the track: its `kOverheadSlot` clears the view of a camera above `clearance`.
     void AddSpanningModel(SceneObject& object, const std::string& name, float clearance,
-                          const std::function<void(MeshBuilder&)>& build, bool thinned = false);
+                          const std::function<void(MeshBuilder&)>& build);
     void AddShadow(SceneObject& object, Vec2 size) const;
 
 private:

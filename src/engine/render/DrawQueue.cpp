@@ -47,10 +47,8 @@ void DrawQueue::AddMesh(const Mesh& mesh, std::span<const MaterialPtr> materials
     if (!view.Sees(bounds, bends)) return;
 
     const Mat4 rows = glm::transpose(matrix);
-    const float reach = Length(glm::clamp(view.eye, bounds.Min(), bounds.Max()) - view.eye);
     for (const Mesh::Part& part : mesh.parts) {
         if (part.slot >= std::ssize(materials) || !materials[part.slot]) continue;
-        if (part.small && reach > Mesh::kSmallPiecesReach) continue;
         const auto hidden = [&](const Mesh::Strip& strip) {
             return !view.Sees(strip.bounds.Transformed(matrix), bends);
         };

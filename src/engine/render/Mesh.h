@@ -28,14 +28,8 @@ public:
     /// the screen is left out: one part a side, whose strips run outwards from the middle.
     struct Part : Strip {
         int slot = 0;
-        bool small = false;  // only pieces under kSmallPiece across, which are left out beyond kSmallPiecesReach
         std::vector<Strip> strips;
     };
-    /// Metres across: what a thinned mesh holds apart. Poles, lamps, windows, flags and ripples are smaller.
-    static constexpr float kSmallPiece = 2.2f;
-    /// Metres from the eye to the nearest corner of a mesh's bounds, past which its small pieces are not drawn. The
-    /// fog hides most of them there already, and they cost as much to draw as large ones.
-    static constexpr float kSmallPiecesReach = 62;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;  // three a triangle, clockwise from the front

@@ -1,7 +1,6 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <map>
-#include <numeric>
 
 #include "engine/math/Random.h"
 
@@ -139,7 +138,7 @@ MeshBuilder& MeshBuilder::DropFacing(Vec3 direction, float degrees) {
     return Filter([&](Vec3, Vec3 normal) { return Dot(normal, Normalized(direction)) < least; });
 }
 
-MeshPtr MeshBuilder::Build(bool thinned) const {
+MeshPtr MeshBuilder::Build() const {
     float left = INFINITY, right = -INFINITY;
     for (const Face& face : faces) {
         for (int i = 0; i < face.count; ++i) {
@@ -148,30 +147,27 @@ MeshPtr MeshBuilder::Build(bool thinned) const {
         }
     }
     const bool cut = faces.size() >= kFacesWorthCutting && right - left >= kWidthWorthCutting;
-    const std::vector<bool> small = thinned ? SmallPieces() : std::vector<bool>(faces.size());
-    // By slot, size, side and place. Each side runs outwards from the middle, where the eye is: what is drawn first
-    // there hides much of what lies beyond it, which then costs little.
-    std::map<std::tuple<int, bool, bool, int>, std::vector<const Face*>> strips;
+    // By slot, side and place. Each side runs outwards from the middle, where the eye is: what is drawn first there
+    // hides much of what lies beyond it, which then costs less.
+    std::map<std::tuple<int, bool, int>, std::vector<const Face*>> strips;
     size_t corners = 0;
-    for (size_t i = 0; i < faces.size(); ++i) {
-        const Face& face = faces[i];
+    for (const Face& face : faces) {
         const int place = cut ? static_cast<int>(std::floor(face.Center().x / kStripWidth)) : 0;
-        strips[{face.slot, small[i], place >= 0, place >= 0 ? place : -place}].push_back(&face);
+        strips[{face.slot, place >= 0, std::abs(place)}].push_back(&face);
         corners += face.count;
     }
 
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices.reserve(corners);
     mesh->indices.reserve((corners - 2 * faces.size()) * 3);
-    std::tuple<int, bool, bool> partKey{-1, false, false};
+    std::pair<int, bool> partKey{-1, false};
     for (const auto& [key, members] : strips) {
-        const auto [slot, smallPieces, right, place] = key;
         const Mesh::Strip strip = AddStrip(*mesh, members);
         if (strip.indexCount == 0) continue;
         mesh->bounds = mesh->parts.empty() ? strip.bounds : mesh->bounds.Joined(strip.bounds);
-        const std::tuple<int, bool, bool> stripKey{slot, smallPieces, right};
+        const std::pair stripKey{std::get<0>(key), std::get<1>(key)};
         if (mesh->parts.empty() || stripKey != partKey) {
-            mesh->parts.push_back({{strip.firstIndex, 0, strip.bounds}, slot, smallPieces});
+            mesh->parts.push_back({{strip.firstIndex, 0, strip.bounds}, stripKey.first});
             partKey = stripKey;
         }
         Mesh::Part& part = mesh->parts.back();
@@ -180,41 +176,6 @@ MeshPtr MeshBuilder::Build(bool thinned) const {
         part.strips.push_back(strip);
     }
     return mesh;
-}
-
-std::vector<bool> MeshBuilder::SmallPieces() const {
-    // Faces that share a corner are of one piece: a box, a pole, a house's wall with what is built onto its corners.
-    std::vector<size_t> root(faces.size());
-    std::iota(root.begin(), root.end(), 0);
-    const auto find = [&](size_t face) {
-        while (root[face] != face) face = root[face] = root[root[face]];
-        return face;
-    };
-    std::map<std::tuple<int, int, int>, size_t> firstAt;  // the first face with a corner there, to the millimetre
-    for (size_t i = 0; i < faces.size(); ++i) {
-        for (int c = 0; c < faces[i].count; ++c) {
-            const glm::ivec3 at(glm::round(faces[i].corners[c].position * 1000.0f));
-            const auto [known, added] = firstAt.try_emplace({at.x, at.y, at.z}, i);
-            if (!added) root[find(i)] = find(known->second);
-        }
-    }
-
-    std::vector<Vec3> least(faces.size(), Vec3(INFINITY)), most(faces.size(), Vec3(-INFINITY));
-    std::vector<bool> glows(faces.size());
-    for (size_t i = 0; i < faces.size(); ++i) {
-        const size_t piece = find(i);
-        for (int c = 0; c < faces[i].count; ++c) {
-            least[piece] = glm::min(least[piece], faces[i].corners[c].position);
-            most[piece] = glm::max(most[piece], faces[i].corners[c].position);
-        }
-        glows[piece] = glows[piece] || faces[i].glow > 0;  // a lamp shows far off, in the dark most of all
-    }
-    std::vector<bool> small(faces.size());
-    for (size_t i = 0; i < faces.size(); ++i) {
-        const size_t piece = find(i);
-        small[i] = !glows[piece] && Length(most[piece] - least[piece]) < Mesh::kSmallPiece;
-    }
-    return small;
 }
 
 Mesh::Strip MeshBuilder::AddStrip(Mesh& mesh, std::span<const Face* const> members) {

@@ -59,9 +59,7 @@ public:
     /// Leaves out the faces that look within `degrees` of `direction`, where nobody will see them.
     MeshBuilder& DropFacing(Vec3 direction, float degrees = 30);
 
-    /// `thinned`: the small pieces, those that share no corner with anything larger than `Mesh::kSmallPiece`, go
-    /// into parts of their own, which are left out far away. For meshes that reach far, such as a stretch of scenery.
-    MeshPtr Build(bool thinned = false) const;
+    MeshPtr Build() const;
 
 private:
     struct Corner {
@@ -80,8 +78,6 @@ private:
     };
 
     static Mesh::Strip AddStrip(Mesh& mesh, std::span<const Face* const> members);
-    /// Whether each face belongs to a small piece: one that the faces sharing its corners keep small.
-    std::vector<bool> SmallPieces() const;
     void AddFace(std::initializer_list<Vec3> corners, Color color, const Mat4& matrix = Mat4(1));
     void AddFace(Face face, const Mat4& matrix);
     void AddLathe(const std::vector<Vec2>& profile, Color color, const Mat4& matrix, int sides);

@@ -96,17 +96,6 @@ TEST_F(Drawing, OfAWideMeshOnlyWhatCanShowIsDrawn) {
     for (float x : {-6.3f, 0.0f, 6.3f}) EXPECT_TRUE(Shows({x, 0, 19.5f}, kRed));
 }
 
-TEST_F(Drawing, AThinnedMeshLeavesOutItsSmallPiecesFarAway) {
-    const MeshPtr thinned = MeshBuilder().Box({40, 4, 1}, kWhite).Box(Vec3(0.5f), kWhite, {{1, 0, -3}}).Build(true);
-    MeshRenderer& scenery = AddCube({{0, 0, 20}}, Flat(kRed));
-    scenery.mesh = thinned;
-    EXPECT_EQ(Batches().size(), 2u);
-    scenery.Object().SetPosition({0, 0, 3 + Mesh::kSmallPiecesReach + 1});
-    ASSERT_EQ(Batches().size(), 1u);
-    ASSERT_FALSE(thinned->parts[0].small);
-    EXPECT_EQ(Batches()[0].firstIndex, thinned->parts[0].firstIndex);
-}
-
 TEST_F(Drawing, BlendsFromFarToNearAndFogsByDistance) {
     AddCube({{0, 0, 5}}, Flat(kRed.WithAlpha(0.5f), Blending::Alpha));
     AddCube({{0, 0, 9}}, Flat(kGreen.WithAlpha(0.5f), Blending::Alpha));

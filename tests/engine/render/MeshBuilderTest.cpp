@@ -47,35 +47,28 @@ TEST(MeshBuilder, AnAppendedMeshKeepsItsShapeSlotsAndGlow) {
     EXPECT_NEAR(Distance(moved->bounds.center, {10, 1.25f, 0}), 0, 0.001f);
 }
 
-TEST(MeshBuilder, AThinnedMeshKeepsItsSmallPiecesApart) {
-    constexpr int kBoxIndices = 36;
-    const Vec3 post(0.5f);
-    MeshBuilder scenery;
-    for (int i = 0; i < 80; ++i) scenery.Box({0.5f, 4, 1}, kWhite, {{i * 0.5f - 19.75f, 0, 0}});  // a wall of bricks
-    scenery.Box(post, kWhite, {{-6, 0, -3}}).Box(post, kWhite, {{7, 0, -3}});                     // posts on their own
-    scenery.Box(post, kWhite, {{20.25f, 2.25f, 0.75f}});  // one on the wall's corner, and so of the wall
-    scenery.Glow(1).Box(post, kWhite, {{3, 0, -3}});      // a lamp
+TEST(MeshBuilder, AWideMeshIsDrawnFromTheMiddleOutwardsOnEachSide) {
+    MeshBuilder wall;
+    for (int i = 0; i < 100; ++i) wall.Box({0.4f, 4, 1}, kWhite, {{i * 0.4f - 19.8f, 0, 0}});
+    const MeshBuilder narrow = MeshBuilder().Append(wall, {.scale = {0.1f, 1, 1}});
+    EXPECT_EQ(narrow.Build()->parts.size(), 1u);
 
-    const MeshPtr whole = scenery.Build(), thinned = scenery.Build(true);
-    ASSERT_EQ(whole->parts.size(), 2u);
-    ASSERT_EQ(thinned->parts.size(), 4u);
-    EXPECT_EQ(thinned->indices.size(), whole->indices.size());
-    for (const Mesh::Part& part : thinned->parts) {
-        EXPECT_EQ(part.indexCount, part.small ? kBoxIndices : part.indexCount) << "only the two posts are small";
-        // The strips of a side follow one another outwards, and cover the part.
+    const MeshPtr mesh = wall.Build();
+    ASSERT_EQ(mesh->parts.size(), 2u);
+    int next = 0;
+    for (const Mesh::Part& part : mesh->parts) {
         const float side = part.bounds.center.x < 0 ? -1 : 1;
-        int next = part.firstIndex;
+        EXPECT_EQ(part.firstIndex, next);
         float reach = 0;
         for (const Mesh::Strip& strip : part.strips) {
             EXPECT_EQ(strip.firstIndex, next);
-            EXPECT_GE(strip.bounds.center.x * side, reach);
+            EXPECT_GT(strip.bounds.center.x * side, reach);
             next += strip.indexCount;
             reach = strip.bounds.center.x * side;
         }
         EXPECT_EQ(next, part.firstIndex + part.indexCount);
     }
-    EXPECT_EQ(std::ranges::count(thinned->parts, true, &Mesh::Part::small), 2);
-    EXPECT_FALSE(std::ranges::any_of(whole->parts, &Mesh::Part::small));
+    EXPECT_EQ(next, std::ssize(mesh->indices));
 }
 
 }  // namespace
