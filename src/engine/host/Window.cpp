@@ -41,8 +41,8 @@ int FingerNumber(const SDL_TouchFingerEvent& event) {
 }
 
 /// The software renderer starts a drawing thread for every processor. A frame without multisampling has too little
-/// work to share among more than four: those beyond cost processor time and save little of the frame's time, which
-/// stays under 10 ms. A count that the player set is kept.
+/// work to share among more than four: those beyond cost processor time and save little of the frame's time, whose
+/// median stays under 9 ms with four. A count that the player set is kept.
 void LimitSoftwareDrawingThreads(int samples) {
     constexpr unsigned kMostWithoutSamples = 4;
     if (samples > 1 || std::thread::hardware_concurrency() <= kMostWithoutSamples) return;

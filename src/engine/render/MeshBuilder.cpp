@@ -160,13 +160,13 @@ MeshPtr MeshBuilder::Build() const {
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices.reserve(corners);
     mesh->indices.reserve((corners - 2 * faces.size()) * 3);
-    std::pair<int, bool> partKey{-1, false};
+    std::pair<int, bool> partKey{-1, false};  // slot and side of the last part; no slot is -1
     for (const auto& [key, members] : strips) {
         const Mesh::Strip strip = AddStrip(*mesh, members);
         if (strip.indexCount == 0) continue;
         mesh->bounds = mesh->parts.empty() ? strip.bounds : mesh->bounds.Joined(strip.bounds);
         const std::pair stripKey{std::get<0>(key), std::get<1>(key)};
-        if (mesh->parts.empty() || stripKey != partKey) {
+        if (stripKey != partKey) {
             mesh->parts.push_back({{strip.firstIndex, 0, strip.bounds}, stripKey.first});
             partKey = stripKey;
         }
