@@ -48,6 +48,20 @@ void Brush::Quad(const Texture* texture, Rect rect, Rect uv) {
     Fan(polygon);
 }
 
+void Brush::Piece(const Texture* texture, Rect rect, Rect uv, std::span<const Vec2> outline) {
+    if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y || outline.size() < 3) return;
+    if (texture != gathered) Flush();
+    gathered = texture;
+
+    std::vector<Corner> polygon;
+    for (const Vec2 share : outline) {
+        polygon.push_back(
+            {rect.min + share * rect.Size(), {Lerp(uv.min.x, uv.max.x, share.x), Lerp(uv.max.y, uv.min.y, share.y)}});
+    }
+    for (const Cut& cut : cuts) polygon = Clipped(polygon, cut);
+    Fan(polygon);
+}
+
 void Brush::EdgeGlow(Rect rect, float clearShare) {
     constexpr int kSteps = 24;  // a multiple of 8, so that some end in the corners
     if (gathered) Flush();

@@ -33,6 +33,8 @@ public:
 
     /// `uv` counts from the top left. No texture means plain colour.
     void Quad(const Texture* texture, Rect rect, Rect uv = {{0, 0}, {1, 1}});
+    /// Only the part of that quad within a convex `outline`, whose points count in shares of `rect` from its `min`.
+    void Piece(const Texture* texture, Rect rect, Rect uv, std::span<const Vec2> outline);
     /// Plain colour along the edges of `rect`, whole in its corners and gone at an oval of that share of its size.
     void EdgeGlow(Rect rect, float clearShare);
     /// Hands over what has been gathered.
