@@ -42,12 +42,26 @@ void AddGround(MeshBuilder& mesh, float length) {
 
 /// The houses along one side, but for the middle two where `gap` leaves room for a sight.
 void AddHouses(MeshBuilder& mesh, RandomStream& random, float side, bool gap) {
+    struct House {
+        float set = 0;  // metres further from the canal than the row
+        int storeys = 0;
+        float scale = 1;
+    };
     const int firstColor = random.Int(0, 7);
+    std::optional<House> before;  // the nearer one, which stands against this one's front
     for (int i = 0; i < 4; ++i) {
         if (gap && i < 3) continue;
-        const Vec3 foot{side * (kHouseRow + random.Range(0, 1.2f)), kWaterLevel, (i + 0.5f) * kHouseWidth};
-        mesh.Append(CanalHouse(random.Int(2, 4), firstColor + 3 * i),
-                    {foot, kZero, {side, random.Range(0.95f, 1.15f), 1}});
+        House house{.set = random.Range(0, 1.2f)};
+        house.scale = random.Range(0.95f, 1.15f);
+        house.storeys = random.Int(2, 4);
+        std::optional<Neighbour> neighbour;
+        if (before) {
+            neighbour = Neighbour{.top = WallHeight(before->storeys) * before->scale / house.scale,
+                                  .openTo = before->set - house.set - kHouseWidth / 2};
+        }
+        const Vec3 foot{side * (kHouseRow + house.set), kWaterLevel, (i + 0.5f) * kHouseWidth};
+        mesh.Append(CanalHouse(house.storeys, firstColor + 3 * i, neighbour), {foot, kZero, {side, house.scale, 1}});
+        before = house;
     }
 }
 

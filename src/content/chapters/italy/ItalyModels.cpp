@@ -9,7 +9,6 @@ using namespace scenery;
 namespace italy {
 namespace {
 
-constexpr float kStorey = 2.5f;
 constexpr Color kTiles = Rgb(0xC9553F), kPane = Rgb(0x4B4480), kVerdigris = Rgb(0x5DBBA2), kLacquer = Rgb(0x2B2950);
 constexpr std::array kPlasters{Rgb(0xF7B55E), Rgb(0xEE8672), Rgb(0xFBE0B0), Rgb(0x8FC4C9),
                                Rgb(0xF5A9A6), Rgb(0xE8794F), Rgb(0xC4A6D6)};
@@ -30,17 +29,28 @@ MeshBuilder Balcony() {
     return balcony;
 }
 
-/// On the plane z = 0, seen from -z.
-MeshBuilder Facade(int storeys, int seed) {
+/// On the plane z = 0, seen from -z. Parts that lie wholly in `hidden` are left out.
+MeshBuilder Facade(int storeys, int seed, Rect hidden = {}) {
+    const auto shown = [&](Rect part) { return !(hidden.Contains(part.min) && hidden.Contains(part.max)); };
     const Color shutters = seed % 2 ? Rgb(0x3E8F7A) : Rgb(0x4F73A8);
-    MeshBuilder facade = Panel({kHouseWidth, 0.7f}, kMarble, {0, 0.35f, -0.03f});
+    MeshBuilder facade;
+    if (shown({{-kHouseWidth / 2, 0}, {kHouseWidth / 2, 0.7f}})) {
+        facade.Append(Panel({kHouseWidth, 0.7f}, kMarble, {0, 0.35f, -0.03f}));
+    }
     for (float x : {-1.15f, 1.15f}) {
-        facade.Append(ArchedPanel({1.3f, 2.2f}, kPane, {x, 0.2f, -0.06f}));
+        if (shown({{x - 0.65f, 0.2f}, {x + 0.65f, 2.4f}})) {
+            facade.Append(ArchedPanel({1.3f, 2.2f}, kPane, {x, 0.2f, -0.06f}));
+        }
         for (int storey = 1; storey < storeys; ++storey) {
-            facade.Append(HouseWindow((seed + storey + (x > 0)) % 3 == 0, shutters), {{x, storey * kStorey + 0.7f, 0}});
+            const float sill = storey * kStorey + 0.7f;
+            if (!shown({{x - 0.7f, sill}, {x + 0.7f, sill + 1.5f}})) continue;
+            facade.Append(HouseWindow((seed + storey + (x > 0)) % 3 == 0, shutters), {{x, sill, 0}});
         }
     }
-    return seed % 2 ? facade.Append(Balcony(), {{0, kStorey + 0.5f, 0}}) : facade;
+    if (seed % 2 && shown({{-1.8f, kStorey + 0.3f}, {1.8f, kStorey + 1.35f}})) {
+        facade.Append(Balcony(), {{0, kStorey + 0.5f, 0}});
+    }
+    return facade;
 }
 
 MeshBuilder Gondolier() {
@@ -60,12 +70,24 @@ MeshBuilder HouseShell(Vec3 size, int colorIndex) {
                         {{0, size.y, 0}, kZero, {size.x, size.x * 0.3f, size.z}});
 }
 
-MeshBuilder CanalHouse(int storeys, int colorIndex) {
-    const float height = storeys * kStorey + 0.6f, half = kHouseWidth / 2;
+MeshBuilder CanalHouse(int storeys, int colorIndex, std::optional<Neighbour> neighbour) {
+    const float height = WallHeight(storeys), half = kHouseWidth / 2;
     MeshBuilder house = HouseShell({kHouseWidth, height, kHouseWidth}, colorIndex);
-    // The neighbour hides most of the front.
-    const auto besideCanal = [](Vec3 center, Vec3) { return center.x <= 0 || center.y > kStorey; };
-    house.Append(Facade(storeys, colorIndex * 2).Filter(besideCanal), {{0, 0, -half}});
+    if (neighbour) {
+        // The wall behind the neighbour costs as much to draw as one that shows.
+        const float openTo = std::clamp(neighbour->openTo, -half, half), top = std::clamp(neighbour->top, 0.0f, height);
+        const Color plaster = kPlasters[colorIndex % kPlasters.size()];
+        house.DropFacing(kBack, 1);
+        if (openTo > -half && top > 0) {
+            house.Append(Panel({openTo + half, top}, plaster, {(openTo - half) / 2, top / 2, -half}));
+        }
+        if (top < height) house.Append(Panel({kHouseWidth, height - top}, plaster, {0, (top + height) / 2, -half}));
+        house.Append(Facade(storeys, colorIndex * 2, {{openTo, -1}, {half + 1, top}}), {{0, 0, -half}});
+    } else {
+        // The neighbour hides most of the front.
+        const auto besideCanal = [](Vec3 center, Vec3) { return center.x <= 0 || center.y > kStorey; };
+        house.Append(Facade(storeys, colorIndex * 2).Filter(besideCanal), {{0, 0, -half}});
+    }
     house.Append(Facade(storeys, colorIndex), {{-half, 0, 0}, {0, 90, 0}});
     return house.Lathe({{0.25f, 0}, {0.25f, 1.3f}, {0.55f, 2}}, kBrick, {{-1.6f, height, -1.2f}}, 4);
 }
