@@ -72,7 +72,9 @@ void AddSight(Plot& plot, int variant) {
 
 void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     Plot plot(mesh, random,
-              {.section = {{0, kStreetLevel}, {20, kStreetLevel}, {100, kStreetLevel}},
+              // The street begins at the track's edge: under the track it would only be drawn to be hidden, for
+              // the track and the pits' floors cover it.
+              {.section = {{kOuterHalfWidth, kStreetLevel}, {20, kStreetLevel}, {100, kStreetLevel}},
                .color = Rgb(0x2A1A66),
                .otherColor = Rgb(0x331E75)});
     AddSight(plot, variant);
