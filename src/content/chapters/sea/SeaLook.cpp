@@ -14,23 +14,24 @@ namespace {
 constexpr float kSeaLevel = -1.1f;
 constexpr float kIsletHeight = 1.4f;
 
-/// Uneven flags with whitewashed joints, all in one layer.
+/// Uneven flags with whitewashed joints, all in one layer. They are large: every edge of a flag costs drawing time.
 MeshBuilder Flagstones(float length) {
-    constexpr int kColumns = 5;
-    constexpr float kWidth = 2 * kHalfWidth / kColumns, kCourse = 2, kJoint = 0.1f;
-    const int courses = static_cast<int>(length / kCourse);
-    const auto corner = [&](int column, int course) {
-        RandomStream jitter(course * 16 + column);
+    constexpr int kColumns = 4;
+    constexpr float kWidth = 2 * kHalfWidth / kColumns, kJoint = 0.1f;
+    const int courses = std::max(1, static_cast<int>(std::lround(length / 2.5f)));
+    const float course = length / static_cast<float>(courses);
+    const auto corner = [&](int column, int row) {
+        RandomStream jitter(row * 16 + column);
         const Vec2 shift = jitter.InsideUnitCircle() * 0.55f;
         return Vec3(column * kWidth - kHalfWidth + (column % kColumns ? shift.x : 0), 0,
-                    course * kCourse + (course % courses ? shift.y : 0));
+                    row * course + (row % courses ? shift.y : 0));
     };
     RandomStream random(2);
     MeshBuilder paving;
-    for (int course = 0; course < courses; ++course) {
+    for (int row = 0; row < courses; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const std::array outer{corner(column, course), corner(column, course + 1), corner(column + 1, course + 1),
-                                   corner(column + 1, course)};
+            const std::array outer{corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+                                   corner(column + 1, row)};
             const auto inner = [&](int i) {
                 return Lerp(outer[i % 4], (outer[0] + outer[1] + outer[2] + outer[3]) / 4.0f, kJoint);
             };
