@@ -35,31 +35,21 @@ Vec2 Brush::Snap(Vec2 point) const {
 
 void Brush::Quad(const Texture* texture, Rect rect, Rect uv) {
     if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y) return;
-    if (texture != gathered) Flush();
-    gathered = texture;
-
     const std::array<Corner, 4> corners{{{rect.min, {uv.min.x, uv.max.y}},
                                          {{rect.min.x, rect.max.y}, uv.min},
                                          {rect.max, {uv.max.x, uv.min.y}},
                                          {{rect.max.x, rect.min.y}, uv.max}}};
-    if (cuts.empty()) return Fan(corners);
-    std::vector<Corner> polygon(corners.begin(), corners.end());
-    for (const Cut& cut : cuts) polygon = Clipped(polygon, cut);
-    Fan(polygon);
+    Polygon(texture, corners);
 }
 
 void Brush::Piece(const Texture* texture, Rect rect, Rect uv, std::span<const Vec2> outline) {
     if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y || outline.size() < 3) return;
-    if (texture != gathered) Flush();
-    gathered = texture;
-
-    std::vector<Corner> polygon;
+    std::vector<Corner> corners;
     for (const Vec2 share : outline) {
-        polygon.push_back(
+        corners.push_back(
             {rect.min + share * rect.Size(), {Lerp(uv.min.x, uv.max.x, share.x), Lerp(uv.max.y, uv.min.y, share.y)}});
     }
-    for (const Cut& cut : cuts) polygon = Clipped(polygon, cut);
-    Fan(polygon);
+    Polygon(texture, corners);
 }
 
 void Brush::EdgeGlow(Rect rect, float clearShare) {
@@ -83,6 +73,15 @@ void Brush::EdgeGlow(Rect rect, float clearShare) {
 void Brush::Flush() {
     if (!vertices.empty()) sink(gathered, vertices);
     vertices.clear();
+}
+
+void Brush::Polygon(const Texture* texture, std::span<const Corner> corners) {
+    if (texture != gathered) Flush();
+    gathered = texture;
+    if (cuts.empty()) return Fan(corners);
+    std::vector<Corner> polygon(corners.begin(), corners.end());
+    for (const Cut& cut : cuts) polygon = Clipped(polygon, cut);
+    Fan(polygon);
 }
 
 void Brush::Fan(std::span<const Corner> polygon) {

@@ -45,6 +45,8 @@ private:
         Vec2 position, uv;
     };
 
+    /// A convex polygon of `texture`, within the cuts.
+    void Polygon(const Texture* texture, std::span<const Corner> corners);
     void Fan(std::span<const Corner> polygon);
     static std::vector<Corner> Clipped(std::span<const Corner> polygon, const Cut& cut);
 

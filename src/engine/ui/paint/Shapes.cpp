@@ -15,13 +15,19 @@ struct Slices {
     std::array<Vec2, 4> lines, uvs;
 };
 
-void PaintSlices(Brush& brush, const Texture* texture, const Slices& slices, bool withMiddle) {
+/// One of the nine, counted from the lower left, and where it lies in the texture.
+std::pair<Rect, Rect> Slice(const Slices& slices, int row, int column) {
     const auto& [lines, uvs] = slices;
+    return {{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}},
+            {{uvs[column].x, uvs[row + 1].y}, {uvs[column + 1].x, uvs[row].y}}};
+}
+
+void PaintSlices(Brush& brush, const Texture* texture, const Slices& slices, bool withMiddle) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (row == 1 && column == 1 && !withMiddle) continue;
-            brush.Quad(texture, {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}},
-                       {{uvs[column].x, uvs[row + 1].y}, {uvs[column + 1].x, uvs[row].y}});
+            const auto [rect, uv] = Slice(slices, row, column);
+            brush.Quad(texture, rect, uv);
         }
     }
 }
@@ -81,16 +87,14 @@ void PaintRimSlices(Brush& brush, const Texture* texture, const Slices& slices, 
     const std::vector<Outline> corner =
         RimCorner(pixels, centre, static_cast<float>(radius) - rim - kMargin, static_cast<float>(radius) + kMargin);
     const Vec2 band = glm::min((rim + 1 + kMargin) / pixels, 1.0f);
-    const auto& [lines, uvs] = slices;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
-            const Rect uv{{uvs[column].x, uvs[row + 1].y}, {uvs[column + 1].x, uvs[row].y}};
+            if (row == 1 && column == 1) continue;
+            const auto [rect, uv] = Slice(slices, row, column);
             // Shares of the slice, counted from its outer edges, as the picture's pixels are.
             const auto fromOutside = [&](Vec2 share) {
                 return Vec2(column == 2 ? 1 - share.x : share.x, row == 2 ? 1 - share.y : share.y);
             };
-            if (row == 1 && column == 1) continue;
             if (row == 1 || column == 1) {
                 const Vec2 reach(column == 1 ? 1 : band.x, row == 1 ? 1 : band.y);
                 const std::array<Vec2, 4> outline{fromOutside({0, 0}), fromOutside({0, reach.y}), fromOutside(reach),
