@@ -79,8 +79,10 @@ void Texture::Update(int x, int y, const Pixels& part) {
         std::copy_n(part.rgba.begin() + row * part.width * 4, part.width * 4,
                     pixels.rgba.begin() + ((y + row) * Width() + x) * 4);
     }
-    staleTop = staleBottom > staleTop ? std::min(staleTop, y) : y;
-    staleBottom = std::max(staleBottom, y + part.height);
+    const glm::ivec2 from(x, y), to = from + glm::ivec2(part.width, part.height);
+    const bool none = staleTo.x <= staleFrom.x || staleTo.y <= staleFrom.y;
+    staleFrom = none ? from : glm::min(staleFrom, from);
+    staleTo = none ? to : glm::max(staleTo, to);
     updated = true;
 }
 

@@ -43,7 +43,8 @@ private:
     std::string file;  // empty for one made of pixels
     Pixels pixels;     // of a file, only the size
     bool updated = false;
-    mutable int staleTop = 0, staleBottom = 0;  // the rows that the graphics card has not seen yet
+    // The part that the graphics card has not seen yet, from its top left corner to beyond its bottom right one.
+    mutable glm::ivec2 staleFrom{0}, staleTo{0};
     mutable std::shared_ptr<GpuTexture> gpu;
 };
 

@@ -14,6 +14,27 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
+/// A picture 2 m square, facing -z.
+class Picture : public Drawable {
+public:
+    const Texture* texture = nullptr;
+
+    Bounds WorldBounds() const override { return {Object().Position(), kOne}; }
+    void Submit(DrawQueue& queue) const override {
+        queue.AddQuad({.texture = texture}, Object().Position(), kRight, kUp, kWhite);
+    }
+};
+
+Pixels Filled(int side, Color color) {
+    Pixels pixels{side, side};
+    for (int i = 0; i < side * side; ++i) {
+        for (float channel : {color.r, color.g, color.b, 1.0f}) {
+            pixels.rgba.push_back(static_cast<uint8_t>(channel * 255));
+        }
+    }
+    return pixels;
+}
+
 /// A camera at the origin before a black background.
 class Drawing : public GameTest {
 protected:
@@ -109,6 +130,27 @@ TEST_F(Drawing, BlendsFromFarToNearAndFogsByDistance) {
     EXPECT_TRUE(Shows({6, 0, 30}, {0.5f, 0.5f, 0}));
     distant.OwnMaterial().SetColor("_FogColor", kBlue);
     EXPECT_TRUE(Shows({6, 0, 30}, {0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, AChangedPictureShowsEachChangedPartInItsPlaceAndKeepsTheRest) {
+    const auto texture = std::make_shared<Texture>(Filled(8, kWhite));
+    Scene::Active().Add("Picture", {{0, 0, 4}}).Add<Picture>().texture = texture.get();
+    // Where each quarter's middle shows, from the top left.
+    const Vec3 topLeft{-0.5f, 0.5f, 4}, topRight{0.5f, 0.5f, 4}, bottomLeft{-0.5f, -0.5f, 4},
+        bottomRight{0.5f, -0.5f, 4};
+    EXPECT_TRUE(Shows(topLeft, kWhite));
+
+    texture->Update(1, 1, Filled(2, kRed));
+    texture->Update(5, 5, Filled(2, kBlue));
+    EXPECT_TRUE(Shows(topLeft, kRed));
+    EXPECT_TRUE(Shows(bottomRight, kBlue));
+    EXPECT_TRUE(Shows(topRight, kWhite));
+    EXPECT_TRUE(Shows(bottomLeft, kWhite));
+
+    texture->Update(5, 1, Filled(2, kGreen));
+    EXPECT_TRUE(Shows(topRight, kGreen));
+    EXPECT_TRUE(Shows(topLeft, kRed));
+    EXPECT_TRUE(Shows(bottomLeft, kWhite));
 }
 
 TEST_F(Drawing, AFlashOnAnOwnMaterialSparesTheSharedOneAndItsCopies) {

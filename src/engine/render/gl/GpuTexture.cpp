@@ -19,11 +19,11 @@ const std::shared_ptr<GpuTexture>& GpuTexture::Of(const Texture& texture) {
         gpu = std::make_shared<GpuTexture>(glm::ivec2(texture.Width(), texture.Height()), !texture.updated);
         const bool decoded = !texture.pixels.rgba.empty();
         const Pixels fromFile = decoded ? Pixels() : texture.Read();
-        gpu->Upload(decoded ? texture.pixels : fromFile, 0, texture.Height());
-    } else if (texture.staleBottom > texture.staleTop) {
-        gpu->Upload(texture.pixels, texture.staleTop, texture.staleBottom);
+        gpu->Upload(decoded ? texture.pixels : fromFile, {0, 0}, {texture.Width(), texture.Height()});
+    } else if (texture.staleTo.x > texture.staleFrom.x && texture.staleTo.y > texture.staleFrom.y) {
+        gpu->Upload(texture.pixels, texture.staleFrom, texture.staleTo);
     }
-    texture.staleTop = texture.staleBottom = 0;
+    texture.staleFrom = texture.staleTo = glm::ivec2(0);
     return gpu;
 }
 
@@ -36,16 +36,20 @@ GpuTexture::GpuTexture(glm::ivec2 size, bool mipmapped) : mipmapped(mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void GpuTexture::Upload(const Pixels& pixels, int top, int bottom) const {
+void GpuTexture::Upload(const Pixels& pixels, glm::ivec2 from, glm::ivec2 to) const {
     constexpr int kStrip = 32;  // rows at a time, so that a large picture is never held twice
-    const int rowBytes = pixels.width * 4;
+    const int width = to.x - from.x;
     std::vector<uint8_t> strip;
     Bind();
-    for (int row = top; row < bottom; row += kStrip) {
-        const int rows = std::min(kStrip, bottom - row);
-        strip.assign(pixels.rgba.begin() + row * rowBytes, pixels.rgba.begin() + (row + rows) * rowBytes);
+    for (int row = from.y; row < to.y; row += kStrip) {
+        const int rows = std::min(kStrip, to.y - row);
+        strip.resize(static_cast<size_t>(width) * rows * 4);
+        for (int line = 0; line < rows; ++line) {
+            const auto start = pixels.rgba.begin() + ((row + line) * pixels.width + from.x) * 4;
+            std::copy_n(start, width * 4, strip.begin() + line * width * 4);
+        }
         Premultiply(strip);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, pixels.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -15,7 +15,8 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, object); }
 
 private:
-    void Upload(const Pixels& pixels, int top, int bottom) const;
+    /// The part from `from` to before `to`.
+    void Upload(const Pixels& pixels, glm::ivec2 from, glm::ivec2 to) const;
 
     GlObject object{GlObject::Kind::Texture};
     bool mipmapped;
