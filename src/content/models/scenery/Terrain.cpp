@@ -11,12 +11,21 @@ MeshBuilder BothSides(const MeshBuilder& part) {
 }
 
 MeshBuilder Sweep(const std::vector<Vec2>& section, float length, float step, const std::vector<Color>& colors) {
+    // Pieces of one colour in a row are joined up to the longest that still follows the bend closely enough.
+    constexpr float kLongestPiece = 4.01f;
     MeshBuilder sweep;
-    for (int piece = 0; piece * step < length - 0.01f; ++piece) {
-        const float near = piece * step, far = std::min(near + step, length);
+    int piece = 0;
+    while (piece * step < length - 0.01f) {
+        const Color color = colors[piece % colors.size()];
+        const float near = piece * step;
+        float far = std::min(near + step, length);
+        ++piece;
+        while (piece * step < length - 0.01f && colors[piece % colors.size()] == color &&
+               std::min((piece + 1) * step, length) - near <= kLongestPiece) {
+            far = std::min(++piece * step, length);
+        }
         for (size_t i = 1; i < section.size(); ++i) {
-            sweep.Quad({section[i - 1], near}, {section[i - 1], far}, {section[i], far}, {section[i], near},
-                       colors[piece % colors.size()]);
+            sweep.Quad({section[i - 1], near}, {section[i - 1], far}, {section[i], far}, {section[i], near}, color);
         }
     }
     return sweep;

@@ -15,7 +15,8 @@ inline constexpr Placement kMirrored{.scale = {-1, 1, 1}};
 MeshBuilder BothSides(const MeshBuilder& part);
 
 /// Draws a cross-section of (x, y) points, listed from left to right over the top, along z from 0 to `length`.
-/// It is cut every `step` metres, so that it follows the bend, and the pieces take the colours in turn.
+/// It is cut every `step` metres, so that it follows the bend, and the pieces take the colours in turn; pieces of one
+/// colour in a row are drawn as one, up to 4 m long.
 MeshBuilder Sweep(const std::vector<Vec2>& section, float length, float step, const std::vector<Color>& colors);
 /// A level sweep between two x.
 MeshBuilder Band(float left, float right, float height, float length, float step, const std::vector<Color>& colors);
