@@ -84,12 +84,27 @@ void Plot::AddTerrain(float side) {
                                    track::kSliceLength * row / kRows);
         }
     }
+    // A point of the section that lies level with both its neighbours, no higher than the track's bank, is never
+    // bumped, so the facets on either side of it lie in one plane and are drawn as one. Every facet still draws its
+    // colour, so that what is scattered afterwards lands where it always did.
+    const float base = land.section.front().y;
+    std::vector<size_t> corners{0};
+    for (size_t i = 1; i + 1 < land.section.size(); ++i) {
+        const float y = land.section[i].y;
+        const bool level = y <= base && land.section[i - 1].y == y && land.section[i + 1].y == y;
+        if (!level) corners.push_back(i);
+    }
+    corners.push_back(land.section.size() - 1);
     MeshBuilder terrain;
     const auto facet = [&] { return Lerp(land.color, land.otherColor, random.Value()); };
     for (int row = 0; row < kRows; ++row) {
         const auto &near = rows[row], &far = rows[row + 1];
-        for (size_t i = 1; i < near.size(); ++i) {
-            terrain.Triangle(near[i - 1], far[i - 1], far[i], facet()).Triangle(near[i - 1], far[i], near[i], facet());
+        std::vector<Color> colors;
+        for (size_t i = 1; i < near.size(); ++i) colors.insert(colors.end(), {facet(), facet()});
+        for (size_t c = 1; c < corners.size(); ++c) {
+            const size_t from = corners[c - 1], to = corners[c];
+            terrain.Triangle(near[from], far[from], far[to], colors[2 * from])
+                .Triangle(near[from], far[to], near[to], colors[2 * from + 1]);
         }
     }
     mesh.Append(terrain, {.scale = {side, 1, 1}});
