@@ -9,6 +9,7 @@ constexpr int kRows = 5;            // of terrain facets in a slice
 constexpr float kBumpiness = 0.3f;  // as a share of the height above the track's own bank
 constexpr float kShadowLift = 0.04f;
 constexpr int kTries = 8;
+constexpr float kRoundShadowsWithin = 13;  // metres from the middle
 
 }  // namespace
 
@@ -25,7 +26,9 @@ void Plot::Place(const MeshBuilder& model, Spot spot) {
     const float shadowX = spot.x - reach * 0.2f;
     const bool level = HeightAt(shadowX - reach) == height && HeightAt(shadowX + reach) == height;
     if (spot.shadow && level && std::abs(shadowX) - reach > track::kOuterHalfWidth) {
-        mesh.Disc(reach, land.shadow, {{shadowX, height + kShadowLift, spot.z}}, 8);
+        // Far out, where a shadow is small on the screen, fewer sides do.
+        const int sides = std::abs(shadowX) <= kRoundShadowsWithin ? 8 : 6;
+        mesh.Disc(reach, land.shadow, {{shadowX, height + kShadowLift, spot.z}}, sides);
     }
 }
 
