@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "game/run/camera/StayUnderCamera.h"
 
 namespace scenery {
 
@@ -21,6 +22,20 @@ MeshBuilder HorizonRing(int count, float distance, const std::function<MeshBuild
     return ring;
 }
 
+namespace {
+
+/// Whether a face of a skyline that stays under the camera can be seen: from within a few metres of its middle, and no
+/// higher than a flight takes the camera. What the eye could see only edge on is left out too, for it covers nothing.
+bool SeenFromMiddle(Vec3 center, Vec3 normal) {
+    constexpr float kReach = 2, kHighest = 14;  // metres
+    constexpr float kLeast = 0.01f;             // of the distance: the sine of the flattest angle worth a face
+    const float facing = -Dot(normal, center) + kReach * std::abs(normal.x) + kReach * std::abs(normal.z) +
+                         kHighest * std::max(normal.y, 0.0f);
+    return facing > kLeast * Length(center);
+}
+
+}  // namespace
+
 void AddSkyline(SceneObject& holder, const MeshBuilder& layer, float haze, float mistHeight) {
     constexpr float kEyeHeight = 3;
     const MaterialPtr material = MakeMaterial("Skyline");
@@ -29,6 +44,7 @@ void AddSkyline(SceneObject& holder, const MeshBuilder& layer, float haze, float
     material->SetFloat("_Ratio", haze);
     material->SetFloat("_FogYStartPos", kEyeHeight);
     material->SetFloat("_FogYOffset", mistHeight);
+    const bool centred = holder.Get<StayUnderCamera>() != nullptr;
     // In quarters, so that what is behind the camera is culled.
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Vec3 middle = AngleAxis(90.0f * quarter, kUp) * kForward;
@@ -36,7 +52,12 @@ void AddSkyline(SceneObject& holder, const MeshBuilder& layer, float haze, float
         sector.Filter([&](Vec3 center, Vec3) {
             return static_cast<int>(Repeat(std::atan2(center.x, center.z) * kRadToDeg + 45, 360) / 90) % 4 == quarter;
         });
-        holder.AddChild("Skyline").Add<MeshRenderer>(sector.DropFacing(middle, 30).Build(), std::vector{material});
+        if (centred) {
+            sector.Filter(SeenFromMiddle);
+        } else {
+            sector.DropFacing(middle, 30);
+        }
+        holder.AddChild("Skyline").Add<MeshRenderer>(sector.Build(), std::vector{material});
     }
 }
 

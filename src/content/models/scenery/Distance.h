@@ -19,7 +19,8 @@ Placement OnHorizon(float bearing, float distance, float height = 0, float scale
 /// `count` parts all round the horizon at uneven steps, each made anew by `make`.
 MeshBuilder HorizonRing(int count, float distance, const std::function<MeshBuilder(RandomStream&, int index)>& make);
 /// Shows a layer of skyline, unbent: `haze` (0 to 1) of it is fog, and all of it below the horizon, clearing over
-/// `mistHeight` metres.
+/// `mistHeight` metres. Below a holder that stays under the camera, it leaves out every face that the camera cannot
+/// see from there.
 void AddSkyline(SceneObject& holder, const MeshBuilder& layer, float haze, float mistHeight);
 /// A sun or moon with a halo. Put it into a layer without haze.
 MeshBuilder SkyDisc(float radius, Color color, Color halo);
