@@ -62,9 +62,9 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     plot.Scatter(Karst(3.2f, 15, variant),
                  {.count = 3, .nearest = 15, .farthest = 32, .radius = 3.4f, .smallest = 0.7f, .largest = 1.3f});
     for (int i = 0; i < 2; ++i)
-        plot.Scatter(Bamboo(random), {.count = 4, .nearest = 7.6f, .farthest = 15, .radius = 1.2f});
+        plot.Scatter(Bamboo(random), {.count = 3, .nearest = 7.6f, .farthest = 15, .radius = 1.2f});
     const MeshBuilder bush = MeshBuilder().Append(Clump(Rgb(0x2F9E6E), Rgb(0x6CCB7A), variant), {{0, 0.5f, 0}});
-    plot.Scatter(bush, {.count = 6, .nearest = 8, .farthest = 26, .smallest = 1.2f, .largest = 2.3f});
+    plot.Scatter(bush, {.count = 3, .nearest = 8, .farthest = 26, .smallest = 1.2f, .largest = 2.3f});
 }
 
 void AddPeaks(SceneObject& holder) {

@@ -26,10 +26,11 @@ MeshBuilder Cane(float height, RandomStream& random) {
         cane.Lathe({{0.13f, joint * i}, {0.18f, joint * (i + 1)}}, i % 2 ? kCane : Lerp(kCane, kLeaf, 0.45f), {}, 3);
     }
     cane.DropFacing(kUp).DropFacing(kDown).Glow(0.35f);
-    for (int leaf = 0; leaf < 7; ++leaf) {
+    // A few broad leaves read as a crown as well as many narrow ones, and thin faces are dear to draw.
+    for (int leaf = 0; leaf < 4; ++leaf) {
         const Color color = Lerp(kLeaf, Rgb(0x9BDB62), random.Value());
-        cane.Append(Blade({1.7f, 0, 0}, {0, 0.23f, 0.16f}, color),
-                    {{0, height * (1 - 0.07f * leaf), 0}, {0, 137.0f * leaf, 55 - 14.0f * leaf}});
+        cane.Append(Blade({2.1f, 0, 0}, {0, 0.3f, 0.2f}, color),
+                    {{0, height * (1 - 0.1f * leaf), 0}, {0, 137.0f * leaf, 55 - 24.0f * leaf}});
     }
     return cane;
 }
