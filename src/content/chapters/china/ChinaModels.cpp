@@ -13,8 +13,12 @@ constexpr Color kLacquer = Rgb(0xDB3A34), kCane = Rgb(0x7CC653), kLeaf = Rgb(0x3
 constexpr Timberwork kImperial{
     .tiles = Rgb(0xF2B134), .eaves = Rgb(0x1F9C8A), .posts = kLacquer, .walls = Rgb(0xF8E7CB)};
 
+/// Shows only the caps' tassel and collar: the rest of them lies inside the paper.
 MeshBuilder RedLantern() {
-    return PaperLantern(Rgb(0xFF4A3D), kSun);
+    MeshBuilder lantern;
+    lantern.Glow(0.75f).Lathe({{0.16f, -0.72f}, {0.4f, -0.55f}, {0.4f, -0.25f}, {0.16f, -0.08f}}, Rgb(0xFF4A3D), {}, 5);
+    lantern.Lathe({{0, -1.05f}, {0.12f, -0.7f}}, kSun, {}, 3).Lathe({{0.17f, -0.1f}, {0.15f, 0}, {0, 0}}, kSun, {}, 3);
+    return lantern.Glow(0);
 }
 
 /// Stands on its origin.
