@@ -14,7 +14,7 @@ constexpr float kValley = -2.4f;  // the land lies this far below the top of the
 constexpr Color kGrass = Rgb(0x7CC785);
 
 void AddFlagstones(MeshBuilder& mesh, float length) {
-    constexpr float kWidth = 2 * kHalfWidth / 6, kCourse = 2;
+    constexpr float kWidth = 2 * kHalfWidth / 4, kCourse = 2;  // few and large: each joint costs drawing time
     RandomStream random(1);
     for (int course = 0; course * kCourse < length; ++course) {
         for (float x = -kHalfWidth - course % 2 * kWidth / 2; x < kHalfWidth; x += kWidth) {
