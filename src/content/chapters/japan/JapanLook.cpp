@@ -15,7 +15,7 @@ constexpr float kShore = 8.6f;  // metres from the middle
 constexpr Color kPlank = Rgb(0xEBCBA6);
 
 void AddGround(MeshBuilder& mesh, float length) {
-    mesh.Append(Band(-kOuterHalfWidth, kOuterHalfWidth, 0, length, 1,
+    mesh.Append(Band(-kOuterHalfWidth, kOuterHalfWidth, 0, length, 2,
                      {kPlank, Rgb(0xE3C09B), Rgb(0xEED1AF), Rgb(0xE0BC98), Rgb(0xE8C6A0)}));
     const float x = kHalfWidth + 0.25f;
     const auto rail = [&](float height) {
