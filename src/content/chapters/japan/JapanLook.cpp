@@ -57,13 +57,13 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     plot.Scatter(
         StoneLantern(),
         {.count = 2, .nearest = 6.2f, .farthest = 6.6f, .radius = 0.6f, .smallest = 1.1f, .turn = 0, .shadows = false});
-    plot.Scatter(Lilies(), {.count = 4, .nearest = 6.2f, .farthest = 7.4f, .radius = 0.8f, .shadows = false});
+    plot.Scatter(Lilies(), {.count = 3, .nearest = 6.2f, .farthest = 7.4f, .radius = 0.8f, .shadows = false});
     plot.Scatter(CherryTree(variant),
                  {.count = 5, .nearest = 10.6f, .farthest = 14, .radius = 1.8f, .smallest = 0.95f, .largest = 1.3f});
     plot.Scatter(CherryTree(variant + 3),
-                 {.count = 4, .nearest = 15, .farthest = 30, .radius = 1.8f, .smallest = 1.1f, .largest = 1.5f});
+                 {.count = 3, .nearest = 15, .farthest = 30, .radius = 1.8f, .smallest = 1.1f, .largest = 1.5f});
     plot.Scatter(Pine(Rgb(0x3E9583)),
-                 {.count = 4, .nearest = 17, .farthest = 32, .radius = 1.4f, .smallest = 1.2f, .largest = 1.9f});
+                 {.count = 3, .nearest = 17, .farthest = 32, .radius = 1.4f, .smallest = 1.2f, .largest = 1.9f});
     plot.Scatter(Boulder(Rgb(0xB5B0CC), kMoss, variant),
                  {.count = 2, .nearest = 8, .farthest = 9, .smallest = 0.6f, .largest = 1});
 }

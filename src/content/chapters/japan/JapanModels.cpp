@@ -49,9 +49,15 @@ MeshBuilder RedPagoda() {
     return Pagoda(5, {.tiles = kSlate, .eaves = kVermilion, .posts = kVermilion, .walls = kPlaster});
 }
 
+/// Two broad clumps of blossom on a forked trunk: a third clump would mostly hide behind them.
 MeshBuilder CherryTree(int seed) {
-    return MeshBuilder().Glow(0.25f).Append(LeafyTree(Rgb(0xFF9CC0), Rgb(0xFFDCE8), seed, Rgb(0x6B4658)),
-                                            {.scale = {1.15f, 1, 1.15f}});
+    constexpr Color kBlossom = Rgb(0xFF9CC0), kLight = Rgb(0xFFDCE8), kTrunk = Rgb(0x6B4658);
+    MeshBuilder tree;
+    tree.Limb({0, -0.2f, 0}, {0.15f, 1.7f, 0}, 0.3f, 0.2f, kTrunk, 4)
+        .Limb({0.15f, 1.6f, 0}, {-0.9f, 2.9f, 0.2f}, 0.16f, 0, kTrunk, 3);
+    tree.Append(Clump(kBlossom, kLight, seed), {{0.35f, 3.8f, 0}, kZero, {1.9f, 1.55f, 1.7f}})
+        .Append(Clump(kBlossom, kLight, seed + 1), {{-1.1f, 3, -0.1f}, kZero, Vec3(1.15f)});
+    return MeshBuilder().Glow(0.25f).Append(tree, {.scale = {1.15f, 1, 1.15f}});
 }
 
 MeshBuilder StoneLantern() {
