@@ -67,17 +67,25 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     plot.Scatter(bush, {.count = 3, .nearest = 8, .farthest = 26, .smallest = 1.2f, .largest = 2.3f});
 }
 
+/// A karst pillar as the far ranges need it: its outline and its green top, in a third of the faces.
+MeshBuilder FarKarst(float height, int seed) {
+    MeshBuilder karst;
+    karst.Lathe({{1.25f, -0.05f}, {0.8f, 0.45f}, {0.55f, 0.85f}, {0, 1}}, Rgb(0x9DB5B2), {}, 5);
+    karst.DropFacing(kDown).Roughen(0.06f, seed);
+    karst.Paint([](Vec3, Vec3 normal, Color rock) {
+        return (normal.y > 0.6f ? Lerp(Rgb(0x3C9E78), kMoss, normal.y) : rock) * Rgb(0x8FD0CF);
+    });
+    return MeshBuilder().Append(karst,
+                                {.rotation = {0, 53.0f * seed, 0}, .scale = {height * 0.3f, height, height * 0.3f}});
+}
+
 void AddPeaks(SceneObject& holder) {
     const auto range = [](int count, float distance, float least, float most) {
-        return HorizonRing(count, distance, [=](RandomStream& random, int index) {
-            const float height = random.Range(least, most);
-            return Karst(height * 0.3f, height, index).Paint([](Vec3, Vec3, Color color) {
-                return color * Rgb(0x8FD0CF);
-            });
-        });
+        return HorizonRing(count, distance,
+                           [=](RandomStream& random, int index) { return FarKarst(random.Range(least, most), index); });
     };
     AddSkyline(holder, range(50, kSkylineNear, 17, 36), 0.3f, 20);
-    AddSkyline(holder, range(46, 255, 36, 66), 0.6f, 36);
+    AddSkyline(holder, range(38, 255, 36, 66), 0.6f, 36);
     AddSkyline(
         holder,
         HorizonRing(
