@@ -59,7 +59,7 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
         {.count = 2, .nearest = 6.2f, .farthest = 6.6f, .radius = 0.6f, .smallest = 1.1f, .turn = 0, .shadows = false});
     plot.Scatter(Lilies(), {.count = 3, .nearest = 6.2f, .farthest = 7.4f, .radius = 0.8f, .shadows = false});
     plot.Scatter(CherryTree(variant),
-                 {.count = 5, .nearest = 10.6f, .farthest = 14, .radius = 1.8f, .smallest = 0.95f, .largest = 1.3f});
+                 {.count = 4, .nearest = 10.6f, .farthest = 14, .radius = 1.8f, .smallest = 0.95f, .largest = 1.3f});
     plot.Scatter(CherryTree(variant + 3),
                  {.count = 3, .nearest = 15, .farthest = 30, .radius = 1.8f, .smallest = 1.1f, .largest = 1.5f});
     plot.Scatter(Pine(Rgb(0x3E9583)),
@@ -70,7 +70,7 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
 
 void AddDawn(SceneObject& holder) {
     AddSkyline(holder,
-               HorizonRing(26, kSkylineNear,
+               HorizonRing(18, kSkylineNear,
                            [](RandomStream& random, int index) {
                                return Peak(34, random.Range(11, 18), Rgb(0x8FA3D0), Rgb(0x8FA3D0), index);
                            }),
@@ -78,7 +78,7 @@ void AddDawn(SceneObject& holder) {
     AddSkyline(holder, MeshBuilder().Append(Volcano(), OnHorizon(-4, 270, 0, 54)), 0.12f, 22);
     AddSkyline(holder, MeshBuilder().Append(SkyDisc(17, Rgb(0xFF6F7D), Rgb(0xFFC4C4)), OnHorizon(7.5f, 340, 52)), 0, 0);
     AddSkyline(holder,
-               HorizonRing(22, 200,
+               HorizonRing(14, 200,
                            [](RandomStream& random, int index) {
                                return MeshBuilder().Append(Cloud(Rgb(0xFFF0F2), index),
                                                            {{0, random.Range(20, 50), 0}, kZero, {4, 1.9f, 2}});
