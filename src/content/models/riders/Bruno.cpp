@@ -12,17 +12,21 @@ constexpr Color kBeard = Rgb(0xC2622B), kFleece = Rgb(0xFFEBCB), kLeather = Rgb(
                 kBrunoTrousers = Rgb(0x3F4A66);
 
 MeshPtr BrunoHead() {
-    MeshBuilder head = Face(Rgb(0xFFC49E), kBeard);
-    head.Sphere(0.2f, kBeard, {{0, 0.01f, 0.12f}, kZero, {1.1f, 0.85f, 0.75f}})
+    const Placement beard{{0, 0.01f, 0.12f}, kZero, {1.1f, 0.85f, 0.75f}},
+        band{{0, 0, -0.08f}, kZero, {0.94f, 1, 0.8f}}, hat{{0, 0, -0.02f}};
+    const std::vector<Vec2> crown{{0.268f, 0.3f}, {0.258f, 0.41f}, {0.19f, 0.5f}, {0.06f, 0.54f}};
+    MeshBuilder head =
+        Face(Rgb(0xFFC49E), kBeard,
+             {InSphere(0.2f, beard), InLathe(BandProfile(0.275f, 0.1f, 0.22f), band, 10), InLathe(crown, hat, 10)});
+    head.Sphere(0.2f, kBeard, beard)
         .Sphere(0.048f, Rgb(0xFF9A85), {{0, 0.175f, 0.25f}}, 6)
         .BevelBox({0.34f, 0.12f, 0.08f}, 0.03f, kFleece, {{0, 0.385f, 0.215f}, {-14, 0, 0}});
     for (const float side : kSides) {
         head.Limb({side * 0.01f, 0.135f, 0.255f}, {side * 0.15f, 0.1f, 0.235f}, 0.042f, 0.014f, Rgb(0xE07F3A), 5)
             .BevelBox({0.08f, 0.27f, 0.19f}, 0.035f, kFleece, {{side * 0.26f, 0.19f, -0.01f}, {0, 0, side * 10}});
     }
-    AddBand(head, 0.275f, 0.1f, 0.22f, kFleece, {{0, 0, -0.08f}, kZero, {0.94f, 1, 0.8f}});
-    head.Slot(kDyed).Lathe({{0.268f, 0.3f}, {0.258f, 0.41f}, {0.19f, 0.5f}, {0.06f, 0.54f}}, kCloth, {{0, 0, -0.02f}},
-                           10);
+    AddBand(head, 0.275f, 0.1f, 0.22f, kFleece, band);
+    head.Slot(kDyed).Lathe(crown, kCloth, hat, 10);
     return MeshBuilder().Append(head, {.scale = kOne * 0.9f}).Build();
 }
 

@@ -11,7 +11,9 @@ namespace {
 constexpr Color kFur = Rgb(0xFF8F3D), kKipHair = Rgb(0xD9581E), kKipTrousers = Rgb(0x1F7F8C);
 
 MeshPtr KipHead() {
-    MeshBuilder head = Face(Rgb(0xFFDDBD), kKipHair);
+    const std::vector<Vec2> hood{{0.1f, -0.3f}, {0.22f, -0.22f}, {0.29f, -0.08f}, {0.29f, 0.04f}, {0.25f, 0.12f}};
+    const Placement hooded{kHeadCentre, kAlongZ};
+    MeshBuilder head = Face(Rgb(0xFFDDBD), kKipHair, {InLathe(hood, hooded, 10)});
     head.Box({0.03f, 0.02f, 0.02f}, kWhite, {{0.014f, 0.128f, 0.222f}, {26, 0, 0}})
         .Torus(0.232f, 0.042f, kSnow, {{0, 0.22f, 0.125f}, kZero, {1.04f, 0.96f, 1}}, 10);
     for (const float lock : {-1.0f, 0.0f, 1.0f})
@@ -23,8 +25,7 @@ MeshPtr KipHead() {
             .Slot(kDyed)
             .Limb({side * 0.16f, 0.4f, -0.04f}, {side * 0.25f, 0.63f, -0.04f}, 0.115f, 0.05f, kCloth, 5);
     }
-    head.Lathe({{0.1f, -0.3f}, {0.22f, -0.22f}, {0.29f, -0.08f}, {0.29f, 0.04f}, {0.25f, 0.12f}}, kCloth,
-               {kHeadCentre, kAlongZ}, 10);
+    head.Lathe(hood, kCloth, hooded, 10);
     return MeshBuilder().Append(head, {.scale = kOne * 1.1f}).Build();
 }
 

@@ -11,8 +11,9 @@ namespace {
 constexpr Color kMikaHair = Rgb(0x46307F), kHairTip = Rgb(0xFF7AC0), kTights = Rgb(0x39306B);
 
 MeshPtr MikaHead() {
-    MeshBuilder head = Face(Rgb(0xD99A6C), kMikaHair);
-    head.Sphere(0.268f, kMikaHair, {{0, 0.255f, -0.045f}, kZero, {1, 0.94f, 0.96f}}, 10)
+    const Placement hair{{0, 0.255f, -0.045f}, kZero, {1, 0.94f, 0.96f}};
+    MeshBuilder head = Face(Rgb(0xD99A6C), kMikaHair, {InSphere(0.268f, hair, 10)});
+    head.Sphere(0.268f, kMikaHair, hair, 10)
         .Sphere(0.13f, kMikaHair, {{-0.07f, 0.375f, 0.15f}, {-28, 0, 18}, {1.25f, 0.55f, 0.65f}}, 7)
         .Sphere(0.09f, kHairTip, {{0.13f, 0.36f, 0.14f}, {-28, 0, -40}, {1.2f, 0.5f, 0.65f}}, 6);
     for (const float side : kSides) {

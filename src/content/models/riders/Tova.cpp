@@ -11,18 +11,26 @@ namespace {
 constexpr Color kTovaHair = Rgb(0x8A4A2B), kTovaTrousers = Rgb(0x2A3870);
 
 MeshPtr TovaHead() {
-    MeshBuilder head = Face(Rgb(0xFFD0A6), kTovaHair);
-    head.Sphere(0.255f, kTovaHair, {{0, 0.22f, -0.05f}, kZero, {1.04f, 0.9f, 0.9f}}, 10);
+    const Placement hair{{0, 0.22f, -0.05f}, kZero, {1.04f, 0.9f, 0.9f}}, hat{{0, 0.27f, -0.01f}, {-12, 0, 0}};
+    const std::vector<Vec2> crown{{0.252f, 0.06f}, {0.236f, 0.16f}, {0.17f, 0.25f}, {0.06f, 0.3f}};
+    // The brim and the crown together, as a solid.
+    const Cover underHat =
+        InLathe({{0.252f, 0}, {0.252f, 0.06f}, {0.236f, 0.16f}, {0.17f, 0.25f}, {0.06f, 0.3f}}, hat, 10);
+    const Cover underHair = InSphere(0.255f, hair, 10);
+    MeshBuilder head = Face(Rgb(0xFFD0A6), kTovaHair, {underHair, underHat});
+    MeshBuilder locks;
     for (const float side : kSides)
-        head.Sphere(0.075f, kTovaHair, {{side * 0.22f, 0.07f, -0.06f}, {0, 0, side * 25}, {0.9f, 1.3f, 0.9f}}, 6);
+        locks.Sphere(0.075f, kTovaHair, {{side * 0.22f, 0.07f, -0.06f}, {0, 0, side * 25}, {0.9f, 1.3f, 0.9f}}, 6);
+    head.Append(Uncovered(MeshBuilder().Sphere(0.255f, kTovaHair, hair, 10), {underHat}))
+        .Append(Uncovered(locks, {underHair}));
 
     MeshBuilder beanie;
     AddBand(beanie, 0.278f, 0, 0.085f, kSnow);
     AddGoggles(beanie, 0.118f, 0.256f, kInk, Rgb(0x6FD8FF));
-    beanie.Sphere(0.08f, kSnow, {{0, 0.35f, 0}}, 7)
+    beanie.Append(Uncovered(MeshBuilder().Sphere(0.08f, kSnow, {{0, 0.35f, 0}}, 7), {InLathe(crown, {}, 12)}))
         .Slot(kDyed)
-        .Lathe({{0.252f, 0.06f}, {0.236f, 0.16f}, {0.17f, 0.25f}, {0.06f, 0.3f}}, kCloth, {}, 12);
-    return head.Append(beanie, {{0, 0.27f, -0.01f}, {-12, 0, 0}}).Build();
+        .Lathe(crown, kCloth, {}, 12);
+    return head.Append(beanie, hat).Build();
 }
 
 MeshPtr TovaTorso() {

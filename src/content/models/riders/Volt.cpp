@@ -28,7 +28,12 @@ MeshPtr VoltHead() {
         .Sphere(0.045f, kSun, {{0.16f, 0.64f, -0.04f}}, 6)
         .Glow(0);
     for (const float height : {0.18f, 0.24f, 0.3f}) head.Box({0.22f, 0.025f, 0.02f}, kInk, {{0, height, -0.208f}});
-    return head.Slot(kDyed).BevelBox({0.5f, 0.4f, 0.42f}, 0.09f, kCloth, {{0, 0.24f, 0}}).Build();
+    const Vec3 helmet{0.5f, 0.4f, 0.42f};
+    const Placement helmetAt{{0, 0.24f, 0}};
+    return Uncovered(head, {InBevelBox(helmet, 0.09f, helmetAt)})
+        .Slot(kDyed)
+        .BevelBox(helmet, 0.09f, kCloth, helmetAt)
+        .Build();
 }
 
 MeshPtr VoltTorso() {
@@ -42,13 +47,16 @@ MeshPtr VoltTorso() {
             .Limb({side * 0.085f, 0.1f, -0.2f}, {side * 0.085f, -0.04f, -0.22f}, 0.052f, 0.004f, kLight, 6)
             .Glow(0);
     }
-    return torso.Glow(1)
+    torso.Glow(1)
         .Extrude(
             {{0.03f, 0.09f}, {-0.05f, -0.01f}, {-0.005f, -0.01f}, {-0.03f, -0.09f}, {0.05f, 0.02f}, {0.005f, 0.02f}},
             0.02f, kSun, {{0, 0.29f, 0.15f}})
-        .Glow(0)
+        .Glow(0);
+    const Vec3 chest{0.4f, 0.31f, 0.3f};
+    const Placement chestAt{{0, 0.29f, 0}};
+    return Uncovered(torso, {InBevelBox(chest, 0.07f, chestAt)})
         .Slot(kDyed)
-        .BevelBox({0.4f, 0.31f, 0.3f}, 0.07f, kCloth, {{0, 0.29f, 0}})
+        .BevelBox(chest, 0.07f, kCloth, chestAt)
         .Build();
 }
 
