@@ -14,12 +14,9 @@ constexpr Color kPiste = Rgb(0xE7F0FF);
 
 void AddGround(MeshBuilder& mesh, float length) {
     mesh.Append(Band(-kOuterHalfWidth, kOuterHalfWidth, 0, length, 2.5f, {kSnow, kSnow, kPiste, kPiste}));
-    mesh.Append(Streaks(36, length, Rgb(0xDCE8FD)));
-    const std::vector<Vec2> kerb{{kHalfWidth, 0},
-                                 {kHalfWidth + 0.06f, 0.24f},
-                                 {kHalfWidth + 0.27f, 0.36f},
-                                 {kHalfWidth + 0.48f, 0.24f},
-                                 {kHalfWidth + 0.54f, 0}};
+    mesh.Append(Streaks(20, length, Rgb(0xDCE8FD)));
+    const std::vector<Vec2> kerb{
+        {kHalfWidth, 0}, {kHalfWidth + 0.11f, 0.3f}, {kHalfWidth + 0.43f, 0.3f}, {kHalfWidth + 0.54f, 0}};
     const MeshBuilder stripe = BothSides(Sweep(kerb, 2, 2, {kWhite}));
     for (int i = 0; i * 2 < length; ++i) mesh.Slot(i % 2).Append(stripe, {{0, 0, i * 2}});
     mesh.Slot(0);
@@ -45,14 +42,14 @@ void AddSight(Plot& plot, int variant) {
 
 void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     Plot plot(mesh, random,
-              {.section = {{kOuterHalfWidth, 0}, {10, 0}, {15, 0}, {21, 1.2f}, {29, 3.2f}, {42, 5}, {100, 4}},
+              {.section = {{kOuterHalfWidth, 0}, {15, 0}, {21, 1.2f}, {29, 3.2f}, {42, 5}, {100, 4}},
                .color = kSnow,
                .otherColor = Rgb(0xE6EDFC),
                .shadow = Rgb(0xC9D5F3)});
     AddSight(plot, variant);
     plot.Scatter(SnowyPine(), {.count = 6, .nearest = 7.4f, .farthest = 13, .radius = 1.5f, .smallest = 0.7f});
     plot.Scatter(SnowyPine(),
-                 {.count = 10, .nearest = 13, .farthest = 32, .radius = 1.3f, .smallest = 1, .largest = 1.7f});
+                 {.count = 6, .nearest = 13, .farthest = 30, .radius = 1.3f, .smallest = 1.1f, .largest = 1.9f});
     plot.Scatter(Crystals(),
                  {.count = 1, .nearest = 6.6f, .farthest = 9, .radius = 0.9f, .smallest = 0.6f, .largest = 1});
     plot.Scatter(Boulder(kRock, kSnow, variant),
@@ -65,11 +62,11 @@ void AddPeaks(SceneObject& holder) {
     const auto range = [](int count, float distance, float least, float most) {
         return HorizonRing(count, distance, [=](RandomStream& random, int index) {
             const float height = random.Range(least, most);
-            return Peak(height * 0.72f, height, kRock, kWhite, index);
+            return Peak(height * 0.95f, height, kRock, kWhite, index);
         });
     };
-    AddSkyline(holder, range(44, kSkylineNear, 16, 30), 0.15f, 13);
-    AddSkyline(holder, range(30, 250, 38, 58), 0.35f, 26);
+    AddSkyline(holder, range(32, kSkylineNear, 16, 30), 0.15f, 13);
+    AddSkyline(holder, range(22, 250, 38, 58), 0.35f, 26);
 }
 
 void AddSnowfall(SceneObject& holder) {
