@@ -14,12 +14,12 @@ constexpr Color kSand = Rgb(0xFCE8BE), kDesert = Rgb(0xF8D595);
 
 /// Wind ripples, which straighten towards both ends so that any piece of ground fits any other.
 MeshBuilder RippledSand(float length) {
-    constexpr int kColumns = 8;
-    constexpr float kWidth = 2 * kHalfWidth / kColumns;
+    constexpr int kColumns = 6;
+    constexpr float kWidth = 2 * kHalfWidth / kColumns, kStep = 1.25f;
     MeshBuilder sand;
     for (int column = 0; column < kColumns; ++column) {
         const float left = column * kWidth - kHalfWidth;
-        sand.Append(Band(left, left + kWidth, 0, length, 1, {kSand, Rgb(0xF8DEAE), kSand, Rgb(0xFAE2B4)}));
+        sand.Append(Band(left, left + kWidth, 0, length, kStep, {kSand, Rgb(0xF8DEAE), kSand, Rgb(0xFAE2B4)}));
     }
     return sand.Warp([&](Vec3 point) {
         const float room = Clamp01(std::min(point.z, length - point.z));
@@ -86,9 +86,9 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
 
 void AddPyramids(SceneObject& holder) {
     const auto dune = [](RandomStream& random, int index) {
-        return MeshBuilder().Append(Dune(Rgb(0xF5BE72), index), {.scale = {42, random.Range(8, 13), 25}});
+        return MeshBuilder().Append(Dune(Rgb(0xF5BE72), index), {.scale = {54, random.Range(8, 13), 25}});
     };
-    AddSkyline(holder, HorizonRing(30, kSkylineNear, dune), 0.2f, 7);
+    AddSkyline(holder, HorizonRing(22, kSkylineNear, dune), 0.2f, 7);
     MeshBuilder pyramids;
     const MeshBuilder pyramid = MeshBuilder().Append(Pyramid(), {.rotation = {0, 32, 0}});
     // Bearing, distance and height.

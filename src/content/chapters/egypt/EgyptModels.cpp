@@ -83,7 +83,7 @@ MeshBuilder Glyph(int index, Color color) {
 }
 
 MeshBuilder Pyramid() {
-    constexpr int kCourses = 9;
+    constexpr int kCourses = 6;
     std::vector<Vec2> profile;
     for (int i = -1; i <= kCourses; ++i) profile.emplace_back(1.13f * (kCourses - i) / kCourses, 1.0f * i / kCourses);
     MeshBuilder pyramid = Banded(profile, {Rgb(0xF7C46F), Rgb(0xEDB35F)}, 4).DropFacing(kDown);
@@ -147,7 +147,7 @@ MeshBuilder Colonnade() {
 }
 
 MeshBuilder Palm() {
-    constexpr int kFronds = 7;
+    constexpr int kFronds = 6;
     constexpr Vec3 kCrown{0.9f, 5.2f, 0};
     MeshBuilder palm =
         Banded({{0.34f, -0.2f}, {0.25f, 1.2f}, {0.23f, 2.3f}, {0.2f, 3.3f}, {0.18f, 4.3f}, {0.16f, 5.2f}},
