@@ -8,6 +8,7 @@ using Depth = RenderTarget::Depth;
 
 constexpr float kBlurReach = 4.5f;  // screen units from one tap to the next
 constexpr int kDepthBits = 24;
+constexpr int kTrianglesAPortion = 8000;  // with multisampling; a ride shows 17k to 26k
 
 int Limit(GLenum name) {
     GLint value = 0;
@@ -22,7 +23,9 @@ Stage::BlurTargets::BlurTargets(glm::ivec2 size)
       quarter((size + 3) / 4, Depth::Without),
       otherQuarter((size + 3) / 4, Depth::Without) {}
 
-Stage::Stage(int samples) : samples(samples > 1 ? std::min(samples, Limit(GL_MAX_SAMPLES)) : 0) {
+Stage::Stage(int samples)
+    : world(stats, samples > 1 ? kTrianglesAPortion : 0),
+      samples(samples > 1 ? std::min(samples, Limit(GL_MAX_SAMPLES)) : 0) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // every shader's result is premultiplied
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

@@ -42,7 +42,7 @@ private:
     void DrawSmooth(const RenderTarget& destination, Color background, const Material* sky);
     void Draw(const RenderTarget& target, Color background, const Material* sky);
 
-    WorldPass world{stats};
+    WorldPass world;
     int samples;
     std::optional<RenderTarget> window, framed, multisampled, cutout;
     std::optional<BlurTargets> blur;

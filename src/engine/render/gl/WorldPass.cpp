@@ -44,7 +44,8 @@ std::array<Vec4, 10> MaterialValues(const Material& material, const Viewpoint& v
 
 }  // namespace
 
-WorldPass::WorldPass(Graphics::Stats& stats) : stats(stats) {
+WorldPass::WorldPass(Graphics::Stats& stats, int trianglesAPortion)
+    : stats(stats), trianglesAPortion(trianglesAPortion) {
     using Vertex = DrawQueue::Vertex;
     glBindVertexArray(looseLayout);
     glBindBuffer(GL_ARRAY_BUFFER, looseBuffer);
@@ -61,7 +62,16 @@ void WorldPass::Draw(DrawQueue& queue, const std::function<void()>& backdrop) {
     glDisable(GL_BLEND);
     materialInUse = nullptr;
     auto batch = batches.begin();
-    for (; batch != batches.end() && batch->Opaque(); ++batch) DrawMeshes(*batch, queue.View());
+    int unsent = 0;
+    for (; batch != batches.end() && batch->Opaque(); ++batch) {
+        DrawMeshes(*batch, queue.View());
+        unsent += batch->indexCount / 3 * batch->count;
+        if (trianglesAPortion > 0 && unsent >= trianglesAPortion) {
+            glFlush();
+            unsent = 0;
+        }
+    }
+    if (trianglesAPortion > 0) glFlush();
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -6,7 +6,10 @@
 /// Draws a queue into the bound target.
 class WorldPass {
 public:
-    explicit WorldPass(Graphics::Stats& stats);
+    /// With `trianglesAPortion`, the opaque batches go to the drawing threads in portions of about as many
+    /// triangles, and the drawing threads fill in one while the next is still being sorted into tiles: that shortens
+    /// a frame whose tiles take long to fill, as with multisampling, but every portion costs processor time of its own.
+    WorldPass(Graphics::Stats& stats, int trianglesAPortion);
 
     /// `backdrop` fills in what the opaque batches leave free, before the blended ones go over both.
     /// Leaves blending on, and the depth test and face culling off.
@@ -18,6 +21,7 @@ private:
     void DrawLoose(const DrawQueue::Batch& batch);
 
     Graphics::Stats& stats;
+    int trianglesAPortion;
     Shader meshShader{"mesh.vert", "plain.frag", "material"};
     Shader picturedMeshShader{"mesh.vert", "textured.frag", "material"};
     Shader plainShader{"loose.vert", "plain.frag", "style"};
