@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <thread>
-
 #include "engine/base/Resources.h"
 #include "engine/host/Screenshot.h"
 #include "engine/input/Input.h"
@@ -40,13 +38,12 @@ int FingerNumber(const SDL_TouchFingerEvent& event) {
     return static_cast<int>(place - fingers.begin());
 }
 
-/// The software renderer starts a drawing thread for every processor. A frame without multisampling has too little
-/// work to share among more than four: those beyond cost processor time and save little of the frame's time, whose
-/// median stays under 9 ms with four. A count that the player set is kept.
+/// The software renderer starts a drawing thread for every processor. Without multisampling the game draws in its own
+/// thread instead: a frame then has little work, and its budget is processor time, of which drawing threads cost a
+/// quarter more for the very same instructions, as they take over tiles sorted by another processor. A count that the
+/// player set is kept.
 void LimitSoftwareDrawingThreads(int samples) {
-    constexpr unsigned kMostWithoutSamples = 4;
-    if (samples > 1 || std::thread::hardware_concurrency() <= kMostWithoutSamples) return;
-    setenv("LP_NUM_THREADS", std::to_string(kMostWithoutSamples).c_str(), 0);
+    if (samples <= 1) setenv("LP_NUM_THREADS", "0", 0);
 }
 
 }  // namespace
