@@ -153,6 +153,18 @@ TEST_F(Drawing, AChangedPictureShowsEachChangedPartInItsPlaceAndKeepsTheRest) {
     EXPECT_TRUE(Shows(bottomLeft, kWhite));
 }
 
+TEST_F(Drawing, APictureSeenSmallShowsTheMeanOfItsPixels) {
+    // Red and blue pixels by turns, with odd sides; seen at about a third of its size.
+    Pixels checks{257, 129};
+    for (int i = 0; i < checks.width * checks.height; ++i) {
+        const bool red = (i % checks.width + i / checks.width) % 2 == 0;
+        checks.rgba.insert(checks.rgba.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+    }
+    const auto texture = std::make_shared<Texture>(std::move(checks));
+    Scene::Active().Add("Picture", {{0, 0, 24}}).Add<Picture>().texture = texture.get();
+    EXPECT_TRUE(Shows({0, 0, 24}, {0.5f, 0, 0.5f}));
+}
+
 TEST_F(Drawing, AFlashOnAnOwnMaterialSparesTheSharedOneAndItsCopies) {
     const MaterialPtr shared = Flat(kRed);
     MeshRenderer& flashing = AddCube({{-1, 0, 8}}, shared);

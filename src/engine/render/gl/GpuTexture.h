@@ -15,8 +15,9 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, object); }
 
 private:
-    /// The part from `from` to before `to`.
+    /// The part from `from` to before `to`; of a mipmapped texture always the whole.
     void Upload(const Pixels& pixels, glm::ivec2 from, glm::ivec2 to) const;
+    void UploadSmallerLevels(const Pixels& pixels) const;
 
     GlObject object{GlObject::Kind::Texture};
     bool mipmapped;
