@@ -44,25 +44,35 @@ Color FlatPass::BelowHorizon(const Material& sky) {
     return sky.GetColor("_FogColor", sky.GetColor("_BottomColor")).WithAlpha(1);
 }
 
-void FlatPass::DrawSky(const Material& sky, float worldHorizon) {
+void FlatPass::DrawSky(const Material& sky, float worldHorizon, int pixelsHigh) {
     constexpr float kHazeHeight = 0.07f;  // share of the screen over which the fog gives way to the sky
     constexpr float kLeastHeight = 0.3f;
     constexpr int kBands = 6;
+    constexpr float kBlock = 4;  // pixels; the renderer fills a block that an edge crosses once for each side
     const Color top = sky.GetColor("_TopColor").WithAlpha(1), bottom = sky.GetColor("_BottomColor").WithAlpha(1);
     const float horizon = sky.Has("_FogColor") ? worldHorizon : sky.GetFloat("_Horizon", 0.5f);
     const float zenith = std::max(1.0f, horizon + kLeastHeight);
 
-    std::vector<Vertex> triangles;
-    Gradient::Key below{horizon, BelowHorizon(sky)};
-    const auto riseTo = [&](float height, Color color) {
-        const Rect band{{0, below.time * kScreenSize.y}, {kScreenSize.x, height * kScreenSize.y}};
-        std::ranges::copy(ScreenQuad(band, below.color, color), std::back_inserter(triangles));
-        below = {height, color};
-    };
-    riseTo(horizon + kHazeHeight, bottom);
+    Gradient gradient{{{horizon, BelowHorizon(sky)}, {horizon + kHazeHeight, bottom}}};
     for (int band = 1; band <= kBands; ++band) {
         const float share = static_cast<float>(band) / kBands;
-        riseTo(Lerp(horizon + kHazeHeight, zenith, share), Lerp(bottom, top, Lerp(share, SmoothStep(share), 0.6f)));
+        gradient.keys.push_back(
+            {Lerp(horizon + kHazeHeight, zenith, share), Lerp(bottom, top, Lerp(share, SmoothStep(share), 0.6f))});
+    }
+
+    // The bands meet between two rows of blocks, and take their colours from where they meet.
+    const auto onBlocks = [&](float height) {
+        return std::round(height * static_cast<float>(pixelsHigh) / kBlock) * kBlock / static_cast<float>(pixelsHigh);
+    };
+    const auto colorAt = [&](float height) { return gradient.Evaluate(std::max(height, horizon)); };
+    std::vector<Vertex> triangles;
+    float below = onBlocks(horizon);
+    for (const Gradient::Key& key : std::span(gradient.keys).subspan(1)) {
+        const float above = onBlocks(key.time);
+        if (above <= below) continue;
+        const Rect band{{0, below * kScreenSize.y}, {kScreenSize.x, above * kScreenSize.y}};
+        std::ranges::copy(ScreenQuad(band, colorAt(below), colorAt(above)), std::back_inserter(triangles));
+        below = above;
     }
     Draw(nullptr, triangles);
 }

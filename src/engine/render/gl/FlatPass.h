@@ -18,8 +18,8 @@ public:
     void DrawSmeared(const GpuTexture& picture, Vec2 reach);
     /// What the target is to be cleared to before `DrawSky`: that is cheaper than drawing it.
     static Color BelowHorizon(const Material& sky);
-    /// From the horizon up, as far away as can be.
-    void DrawSky(const Material& sky, float worldHorizon);
+    /// From the horizon up, as far away as can be, into a target `pixelsHigh` tall.
+    void DrawSky(const Material& sky, float worldHorizon, int pixelsHigh);
 
 private:
     void Submit(const Shader& shader, std::span<const Painter::Vertex> triangles);

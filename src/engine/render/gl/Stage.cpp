@@ -97,6 +97,6 @@ void Stage::Draw(const RenderTarget& target, Color background, const Material* s
     target.Bind();
     ClearTarget(sky ? FlatPass::BelowHorizon(*sky) : background, GL_DEPTH_BUFFER_BIT);
     world.Draw(queue, [&] {
-        if (sky) flat.DrawSky(*sky, queue.View().Horizon());
+        if (sky) flat.DrawSky(*sky, queue.View().Horizon(), target.Size().y);
     });
 }
