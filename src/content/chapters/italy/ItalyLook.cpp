@@ -14,20 +14,41 @@ constexpr float kWaterLevel = -0.45f;
 constexpr float kHouseRow = 13;  // metres from the middle to the middles of the houses
 constexpr Color kQuay = Rgb(0xF0EAEC), kRosyStone = Rgb(0xDFD2DF);
 
-/// Pale diamonds on rosy stone, one to a lane.
+/// Pale diamonds on rosy stone, one to a lane and 2 m long. The rosy ones lie between the lanes and the courses, and
+/// each diamond is one quad, halved or quartered where the paving ends.
 MeshBuilder DiamondPaving(float length) {
     constexpr float kHalf = kHalfWidth / kLaneCount;
-    MeshBuilder tile;
-    for (float side : {-1.0f, 1.0f}) {
-        tile.Append(MeshBuilder()
-                        .Triangle({0, 0, -1}, {0, 0, 1}, {kHalf, 0, 0}, kQuay)
-                        .Triangle({0, 0, 1}, {kHalf, 0, 1}, {kHalf, 0, 0}, kRosyStone)
-                        .Triangle({0, 0, -1}, {kHalf, 0, 0}, {kHalf, 0, -1}, kRosyStone),
-                    {.scale = {side, 1, 1}});
+    const auto inside = [&](Vec2 point) {
+        return std::abs(point.x) < kHalfWidth + 0.01f && point.y > -0.01f && point.y < length + 0.01f;
+    };
+    MeshBuilder paving;
+    const auto diamond = [&](float x, float z, Color color) {
+        const std::array corners{Vec2{x, z - 1}, Vec2{x - kHalf, z}, Vec2{x, z + 1}, Vec2{x + kHalf, z}};
+        const auto outside = std::count_if(corners.begin(), corners.end(), [&](Vec2 c) { return !inside(c); });
+        std::vector<Vec3> points;  // clockwise, seen from above
+        bool centred = false;
+        for (Vec2 corner : corners) {
+            if (inside(corner)) {
+                points.emplace_back(corner.x, 0, corner.y);
+            } else if (outside == 2 && !centred) {
+                // A quarter keeps its middle in place of the two corners that it loses.
+                points.emplace_back(x, 0, z);
+                centred = true;
+            }
+        }
+        if (points.size() == 4) paving.Quad(points[0], points[1], points[2], points[3], color);
+        if (points.size() == 3) paving.Triangle(points[0], points[1], points[2], color);
+    };
+    const int courses = static_cast<int>(std::lround(length / 2));
+    for (int course = 0; course <= courses; ++course) {
+        for (int lane = 0; lane <= kLaneCount; ++lane) {
+            diamond(2 * lane * kHalf - kHalfWidth, 2.0f * course, kRosyStone);
+            if (lane < kLaneCount && course < courses) {
+                diamond((2 * lane + 1) * kHalf - kHalfWidth, 2.0f * course + 1, kQuay);
+            }
+        }
     }
-    MeshBuilder course;
-    for (int i = 0; i < kLaneCount; ++i) course.Append(tile, {{(2 * i + 1) * kHalf - kHalfWidth, 0, 0}});
-    return Row(course, length, 2);
+    return paving;
 }
 
 void AddGround(MeshBuilder& mesh, float length) {
