@@ -23,10 +23,11 @@ MeshBuilder HouseWindow(bool lit, Color shutters) {
 MeshBuilder Balcony() {
     MeshBuilder balcony;
     balcony.Box({3.6f, 0.55f, 0.6f}, kMarble, {{0, 0.1f, -0.3f}}).DropFacing(kForward);
+    MeshBuilder plants;  // standing on the balcony
     for (int i = 0; i < 3; ++i) {
-        balcony.Cone(0.5f, 0.45f, i == 1 ? Rgb(0x58B368) : kCoral, {{1.15f * (i - 1), 0.35f, -0.4f}}, 4);
+        plants.Cone(0.5f, 0.45f, i == 1 ? Rgb(0x58B368) : kCoral, {{1.15f * (i - 1), 0.35f, -0.4f}}, 4);
     }
-    return balcony;
+    return balcony.Append(plants.DropFacing(kDown));
 }
 
 /// On the plane z = 0, seen from -z. Parts that lie wholly in `hidden` are left out.
@@ -89,7 +90,10 @@ MeshBuilder CanalHouse(int storeys, int colorIndex, std::optional<Neighbour> nei
         house.Append(Facade(storeys, colorIndex * 2).Filter(besideCanal), {{0, 0, -half}});
     }
     house.Append(Facade(storeys, colorIndex), {{-half, 0, 0}, {0, 90, 0}});
-    return house.Lathe({{0.25f, 0}, {0.25f, 1.3f}, {0.55f, 2}}, kBrick, {{-1.6f, height, -1.2f}}, 4);
+    // The foot of the chimney stands inside the roof.
+    return house.Append(MeshBuilder()
+                            .Lathe({{0.25f, 0}, {0.25f, 1.3f}, {0.55f, 2}}, kBrick, {{-1.6f, height, -1.2f}}, 4)
+                            .DropFacing(kDown));
 }
 
 MeshBuilder BellTower() {
