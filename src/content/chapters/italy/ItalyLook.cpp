@@ -14,29 +14,60 @@ constexpr float kWaterLevel = -0.45f;
 constexpr float kHouseRow = 13;  // metres from the middle to the middles of the houses
 constexpr Color kQuay = Rgb(0xF0EAEC), kRosyStone = Rgb(0xDFD2DF);
 
-/// Pale diamonds on rosy stone, one to a lane.
+/// Leaves out the faces of a model that stands on the side `side` of the track which look away from the track or
+/// ahead along it, where nobody riding ever sees them.
+MeshBuilder SeenFromTrack(MeshBuilder model, float side) {
+    return model.Filter([side](Vec3, Vec3 normal) {
+        const float away = normal.x * side;
+        return normal.y > 0.5f || (away < 0.9f && normal.z < 0.9f && (away < 0.3f || normal.z < 0.3f));
+    });
+}
+
+/// Pale diamonds on rosy stone, one to a lane and 2 m long. The rosy ones lie between the lanes and the courses, and
+/// each diamond is one quad, halved or quartered where the paving ends.
 MeshBuilder DiamondPaving(float length) {
     constexpr float kHalf = kHalfWidth / kLaneCount;
-    MeshBuilder tile;
-    for (float side : {-1.0f, 1.0f}) {
-        tile.Append(MeshBuilder()
-                        .Triangle({0, 0, -1}, {0, 0, 1}, {kHalf, 0, 0}, kQuay)
-                        .Triangle({0, 0, 1}, {kHalf, 0, 1}, {kHalf, 0, 0}, kRosyStone)
-                        .Triangle({0, 0, -1}, {kHalf, 0, 0}, {kHalf, 0, -1}, kRosyStone),
-                    {.scale = {side, 1, 1}});
+    const auto inside = [&](Vec2 point) {
+        return std::abs(point.x) < kHalfWidth + 0.01f && point.y > -0.01f && point.y < length + 0.01f;
+    };
+    MeshBuilder paving;
+    const auto diamond = [&](float x, float z, Color color) {
+        const std::array corners{Vec2{x, z - 1}, Vec2{x - kHalf, z}, Vec2{x, z + 1}, Vec2{x + kHalf, z}};
+        const auto outside = std::count_if(corners.begin(), corners.end(), [&](Vec2 c) { return !inside(c); });
+        std::vector<Vec3> points;  // clockwise, seen from above
+        bool centred = false;
+        for (Vec2 corner : corners) {
+            if (inside(corner)) {
+                points.emplace_back(corner.x, 0, corner.y);
+            } else if (outside == 2 && !centred) {
+                // A quarter keeps its middle in place of the two corners that it loses.
+                points.emplace_back(x, 0, z);
+                centred = true;
+            }
+        }
+        if (points.size() == 4) paving.Quad(points[0], points[1], points[2], points[3], color);
+        if (points.size() == 3) paving.Triangle(points[0], points[1], points[2], color);
+    };
+    const int courses = static_cast<int>(std::lround(length / 2));
+    for (int course = 0; course <= courses; ++course) {
+        for (int lane = 0; lane <= kLaneCount; ++lane) {
+            diamond(2 * lane * kHalf - kHalfWidth, 2.0f * course, kRosyStone);
+            if (lane < kLaneCount && course < courses) {
+                diamond((2 * lane + 1) * kHalf - kHalfWidth, 2.0f * course + 1, kQuay);
+            }
+        }
     }
-    MeshBuilder course;
-    for (int i = 0; i < kLaneCount; ++i) course.Append(tile, {{(2 * i + 1) * kHalf - kHalfWidth, 0, 0}});
-    return Row(course, length, 2);
+    return paving;
 }
 
 void AddGround(MeshBuilder& mesh, float length) {
     mesh.Append(DiamondPaving(length));
+    // The side towards the water faces away from the track.
     MeshBuilder edge =
-        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.16f}, {kOuterHalfWidth, 0.16f}, {kOuterHalfWidth, kWaterLevel}}, length,
-              2, {kMarble, Rgb(0xF0DCCB)});
+        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.16f}, {kOuterHalfWidth, 0.16f}}, length, 2, {kMarble, Rgb(0xF0DCCB)});
     edge.Slot(1).Append(Band(kHalfWidth - 0.2f, kHalfWidth, 0.012f, length, 2, {kWhite})).Slot(0);
-    edge.Append(Row(StripedPole(kWhite, 1), length, 10), {{kOuterHalfWidth + 0.1f, kWaterLevel - 0.1f, 0}});
+    edge.Append(Row(SeenFromTrack(StripedPole(kWhite, 1), 1).DropFacing(kDown), length, 10),
+                {{kOuterHalfWidth + 0.1f, kWaterLevel - 0.1f, 0}});
     mesh.Append(BothSides(edge));
 }
 
@@ -60,7 +91,8 @@ void AddHouses(MeshBuilder& mesh, RandomStream& random, float side, bool gap) {
                                   .openTo = before->set - house.set - kHouseWidth / 2};
         }
         const Vec3 foot{side * (kHouseRow + house.set), kWaterLevel, (i + 0.5f) * kHouseWidth};
-        mesh.Append(CanalHouse(house.storeys, firstColor + 3 * i, neighbour), {foot, kZero, {side, house.scale, 1}});
+        mesh.Append(SeenFromTrack(CanalHouse(house.storeys, firstColor + 3 * i, neighbour), 1),
+                    {foot, kZero, {side, house.scale, 1}});
         before = house;
     }
 }
@@ -68,8 +100,8 @@ void AddHouses(MeshBuilder& mesh, RandomStream& random, float side, bool gap) {
 /// On the side where the houses leave a gap.
 void AddSight(MeshBuilder& mesh, Plot& plot, int variant, float side) {
     const auto onSquare = [&](const MeshBuilder& model, float x, float radius) {
-        mesh.Append(Row(Block({9, 0.6f, 3.75f}, kQuay), 15, 3.75f), {{side * 13, kWaterLevel, 0}});
-        plot.Place(model, {.x = side * x, .z = 9, .radius = radius, .shadow = false});
+        mesh.Append(Row(SeenFromTrack(Block({9, 0.6f, 3.75f}, kQuay), side), 15, 3.75f), {{side * 13, kWaterLevel, 0}});
+        plot.Place(SeenFromTrack(model, side), {.x = side * x, .z = 9, .radius = radius, .shadow = false});
     };
     // clang-format off
     switch (variant) {
@@ -90,13 +122,15 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                .otherColor = Rgb(0x5CC6C6)});
     mesh.Append(Wavelets(18, 6, 10.5f, kWaterLevel, Rgb(0xC9F0E4), random));
     const float sightSide = variant % 2 ? -1 : 1;
-    mesh.Append(QuayLamp(), {{sightSide * (kHalfWidth + 0.35f), 0.16f, 10}});
+    mesh.Append(SeenFromTrack(QuayLamp(), sightSide).DropFacing(kDown, 1),
+                {{sightSide * (kHalfWidth + 0.35f), 0.16f, 10}});
     const bool square = variant == 0 || variant == 2 || variant == 5;
     AddSight(mesh, plot, variant, sightSide);
     AddHouses(mesh, random, sightSide, square);
     AddHouses(mesh, random, -sightSide, false);
+    // The camera looks down on the gondola: the undersides of the gondolier, his hat and the seats never show.
     plot.Place(
-        Gondola(variant % 3 ? kCoral : Rgb(0x4F73E0)),
+        Gondola(variant % 3 ? kCoral : Rgb(0x4F73E0)).DropFacing(kDown, 40),
         {.x = -sightSide * 8, .z = random.Range(6, 10), .yaw = -sightSide * 30, .scale = 1.15f, .shadow = false});
 }
 

@@ -9,6 +9,12 @@ using namespace scenery;
 namespace italy {
 namespace {
 
+/// A pointed arch on the plane z = 0, seen from -z: one face fewer than a round one.
+MeshBuilder PointedPanel(Vec2 size, Color color, Vec3 foot) {
+    const float x = size.x / 2, shoulder = size.y - x * 0.8f;
+    return MeshBuilder().Polygon({{-x, 0}, {-x, shoulder}, {0, size.y}, {x, shoulder}, {x, 0}}, color, {foot});
+}
+
 constexpr Color kTiles = Rgb(0xC9553F), kPane = Rgb(0x4B4480), kVerdigris = Rgb(0x5DBBA2), kLacquer = Rgb(0x2B2950);
 constexpr std::array kPlasters{Rgb(0xF7B55E), Rgb(0xEE8672), Rgb(0xFBE0B0), Rgb(0x8FC4C9),
                                Rgb(0xF5A9A6), Rgb(0xE8794F), Rgb(0xC4A6D6)};
@@ -16,17 +22,18 @@ constexpr std::array kPlasters{Rgb(0xF7B55E), Rgb(0xEE8672), Rgb(0xFBE0B0), Rgb(
 MeshBuilder HouseWindow(bool lit, Color shutters) {
     MeshBuilder window = Panel({1.4f, 1.15f}, shutters, {0, 0.6f, -0.03f});
     return window.Glow(lit ? 1 : 0)
-        .Append(ArchedPanel({0.7f, 1.45f}, lit ? kLamplight : kPane, {0, 0.03f, -0.07f}))
+        .Append(PointedPanel({0.7f, 1.45f}, lit ? kLamplight : kPane, {0, 0.03f, -0.07f}))
         .Glow(0);
 }
 
 MeshBuilder Balcony() {
     MeshBuilder balcony;
     balcony.Box({3.6f, 0.55f, 0.6f}, kMarble, {{0, 0.1f, -0.3f}}).DropFacing(kForward);
+    MeshBuilder plants;  // standing on the balcony
     for (int i = 0; i < 3; ++i) {
-        balcony.Cone(0.5f, 0.45f, i == 1 ? Rgb(0x58B368) : kCoral, {{1.15f * (i - 1), 0.35f, -0.4f}}, 4);
+        plants.Cone(0.5f, 0.45f, i == 1 ? Rgb(0x58B368) : kCoral, {{1.15f * (i - 1), 0.35f, -0.4f}}, 4);
     }
-    return balcony;
+    return balcony.Append(plants.DropFacing(kDown));
 }
 
 /// On the plane z = 0, seen from -z. Parts that lie wholly in `hidden` are left out.
@@ -89,7 +96,10 @@ MeshBuilder CanalHouse(int storeys, int colorIndex, std::optional<Neighbour> nei
         house.Append(Facade(storeys, colorIndex * 2).Filter(besideCanal), {{0, 0, -half}});
     }
     house.Append(Facade(storeys, colorIndex), {{-half, 0, 0}, {0, 90, 0}});
-    return house.Lathe({{0.25f, 0}, {0.25f, 1.3f}, {0.55f, 2}}, kBrick, {{-1.6f, height, -1.2f}}, 4);
+    // The foot of the chimney stands inside the roof.
+    return house.Append(MeshBuilder()
+                            .Lathe({{0.25f, 0}, {0.25f, 1.3f}, {0.55f, 2}}, kBrick, {{-1.6f, height, -1.2f}}, 4)
+                            .DropFacing(kDown));
 }
 
 MeshBuilder BellTower() {
@@ -167,8 +177,8 @@ MeshBuilder Gondola(Color seat) {
 }
 
 MeshBuilder StripedPole(Color stripe, int slot) {
-    constexpr int kStripes = 7;
-    constexpr float kStripeHeight = 0.42f;
+    constexpr int kStripes = 5;
+    constexpr float kStripeHeight = 0.59f;
     const MeshBuilder ring =
         MeshBuilder().Cylinder(0.17f, kStripeHeight, kWhite, {}, 4).DropFacing(kUp).DropFacing(kDown);
     MeshBuilder coloured = ring, pole;
@@ -192,7 +202,10 @@ MeshBuilder QuayLamp() {
 MeshBuilder Bunting() {
     std::vector<MeshBuilder> pennants;
     for (Color cloth : {Rgb(0x45B872), kSnow, kCoral}) {
-        pennants.push_back(MeshBuilder().Glow(0.6f).Extrude({{-0.42f, 0}, {0.42f, 0}, {0, -1}}, 0.02f, cloth));
+        // A face to each side: the edges of a thin solid cost more to draw than they show.
+        const Vec3 left{-0.42f, 0, 0}, right{0.42f, 0, 0}, tip{0, -1, 0};
+        pennants.push_back(
+            MeshBuilder().Glow(0.6f).Triangle(left, right, tip, cloth).Triangle(left, tip, right, cloth));
     }
     MeshBuilder mast;
     mast.Cylinder(0.1f, 12.4f, kMarble, {{8.6f, -1, 0}}, 4).Sphere(0.25f, kSun, {{8.6f, 11.5f, 0}}, 4);

@@ -14,10 +14,11 @@ namespace {
 constexpr float kSeaLevel = -1.1f;
 constexpr float kIsletHeight = 1.4f;
 
-/// Uneven flags with whitewashed joints, all in one layer. They are large: every edge of a flag costs drawing time.
+/// Uneven flags with whitewashed joints, all in one layer. They are large: every edge of a flag costs drawing time, and
+/// so each flag has a joint along its lower edge, and another along its left one unless it lies against the wall.
 MeshBuilder Flagstones(float length) {
     constexpr int kColumns = 4;
-    constexpr float kWidth = 2 * kHalfWidth / kColumns, kJoint = 0.1f;
+    constexpr float kWidth = 2 * kHalfWidth / kColumns, kJoint = 0.24f;  // metres
     const int courses = std::max(1, static_cast<int>(std::lround(length / 2.5f)));
     const float course = length / static_cast<float>(courses);
     const auto corner = [&](int column, int row) {
@@ -32,11 +33,14 @@ MeshBuilder Flagstones(float length) {
         for (int column = 0; column < kColumns; ++column) {
             const std::array outer{corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
                                    corner(column + 1, row)};
-            const auto inner = [&](int i) {
-                return Lerp(outer[i % 4], (outer[0] + outer[1] + outer[2] + outer[3]) / 4.0f, kJoint);
-            };
-            paving.Quad(inner(0), inner(1), inner(2), inner(3), Lerp(Rgb(0xFAF3E8), Rgb(0xF0E4DC), random.Value()));
-            for (int i = 0; i < 4; ++i) paving.Quad(outer[i], outer[(i + 1) % 4], inner(i + 1), inner(i), kWhite);
+            // Corners of the flag: on its lower edge, its right edge and its top edge.
+            const Vec3 low = outer[0] + Vec3(column ? kJoint : 0, 0, kJoint);
+            const Vec3 right = outer[3] + (outer[2] - outer[3]) * (kJoint / (outer[2].z - outer[3].z));
+            const Vec3 top =
+                column ? outer[1] + (outer[2] - outer[1]) * (kJoint / (outer[2].x - outer[1].x)) : outer[1];
+            paving.Quad(low, top, outer[2], right, Lerp(Rgb(0xFAF3E8), Rgb(0xF0E4DC), random.Value()));
+            paving.Quad(outer[0], low, right, outer[3], kWhite);
+            if (column) paving.Quad(outer[0], outer[1], top, low, kWhite);
         }
     }
     return paving;
@@ -46,12 +50,13 @@ void AddGround(MeshBuilder& mesh, float length) {
     constexpr float kTop = 0.3f, kMiddle = (kHalfWidth + kOuterHalfWidth) / 2;
     mesh.Append(Flagstones(length));
     MeshBuilder wall = Sweep({{kHalfWidth, 0}, {kHalfWidth, kTop}}, length, 1, {kDomeBlue, kWhitewash});
+    // Of the wall, the rail and the posts, what faces the sea or looks ahead along the track is never seen.
+    wall.Append(Sweep({{kHalfWidth, kTop}, {kOuterHalfWidth, kTop}}, length, 4, {kWhitewash}));
     wall.Append(
-        Sweep({{kHalfWidth, kTop}, {kOuterHalfWidth, kTop}, {kOuterHalfWidth, kSeaLevel}}, length, 4, {kWhitewash}));
-    wall.Append(Row(Block({0.2f, 0.6f, 0.2f}, kWhitewash, {kMiddle, kTop, 0}), length, 2));
+        Row(Block({0.2f, 0.6f, 0.2f}, kWhitewash, {kMiddle, kTop, 0}).DropFacing(kRight, 1).DropFacing(kForward, 1),
+            length, 2));
     wall.Slot(1).Glow(0.3f).Append(
-        Sweep({{kMiddle - 0.12f, 0.86f}, {kMiddle - 0.12f, 0.98f}, {kMiddle + 0.12f, 0.98f}, {kMiddle + 0.12f, 0.86f}},
-              length, 4, {kWhite}));
+        Sweep({{kMiddle - 0.12f, 0.86f}, {kMiddle - 0.12f, 0.98f}, {kMiddle + 0.12f, 0.98f}}, length, 4, {kWhite}));
     mesh.Append(BothSides(wall));
 }
 
