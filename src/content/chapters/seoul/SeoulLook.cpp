@@ -14,17 +14,17 @@ constexpr Color kAsphalt = Rgb(0x6268A6), kMarking = Rgb(0xB4B4E0), kPavement = 
 constexpr std::array kBlocks{Rgb(0xFF4F9A), Rgb(0xFFDD3C), Rgb(0x2FE0E8), Rgb(0xA873FF)};
 
 void AddGround(MeshBuilder& mesh, float length) {
-    mesh.Append(Band(-kHalfWidth, kHalfWidth, 0, length, 2.5f, {kAsphalt, kAsphalt, Rgb(0x686EAE), Rgb(0x686EAE)}));
+    mesh.Append(Band(-kHalfWidth, kHalfWidth, 0, length, 4, {kAsphalt, Rgb(0x686EAE)}));
     for (int lane = 1; lane < kLaneCount; ++lane) {
         const float x = LaneX(lane - 0.5f);
         mesh.Append(Row(Band(x - 0.045f, x + 0.045f, 0.012f, 1.6f, 2, {kMarking}), length - 1.5f, 4));
     }
-    MeshBuilder edge = Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.18f}, {kOuterHalfWidth, 0.18f}, {kOuterHalfWidth, 0}},
-                             length, 2, {kGranite, kMarking});
-    edge.Append(Row(Block({0.12f, 0.5f, 0.12f}, kInk, {kHalfWidth + 0.3f, 0.18f, 0}), length, 2));
+    // The outer sides of the kerb and of the rail face away from the track, and are left out.
+    MeshBuilder edge =
+        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.18f}, {kOuterHalfWidth, 0.18f}}, length, 4, {kGranite, kMarking});
+    edge.Append(Row(Block({0.12f, 0.5f, 0.12f}, kInk, {kHalfWidth + 0.3f, 0.18f, 0}), length, 4));
     const float x = kHalfWidth + 0.3f;
-    edge.Slot(1).Glow(1).Append(
-        Sweep({{x - 0.1f, 0.62f}, {x - 0.1f, 0.8f}, {x + 0.1f, 0.8f}, {x + 0.1f, 0.62f}}, length, 4, {kWhite}));
+    edge.Slot(1).Glow(1).Append(Sweep({{x - 0.1f, 0.62f}, {x - 0.1f, 0.8f}, {x + 0.1f, 0.8f}}, length, 4, {kWhite}));
     mesh.Append(BothSides(edge));
 }
 
