@@ -14,17 +14,17 @@ constexpr Color kAsphalt = Rgb(0x6268A6), kMarking = Rgb(0xB4B4E0), kPavement = 
 constexpr std::array kBlocks{Rgb(0xFF4F9A), Rgb(0xFFDD3C), Rgb(0x2FE0E8), Rgb(0xA873FF)};
 
 void AddGround(MeshBuilder& mesh, float length) {
-    mesh.Append(Band(-kHalfWidth, kHalfWidth, 0, length, 2.5f, {kAsphalt, kAsphalt, Rgb(0x686EAE), Rgb(0x686EAE)}));
+    mesh.Append(Band(-kHalfWidth, kHalfWidth, 0, length, 4, {kAsphalt, Rgb(0x686EAE)}));
     for (int lane = 1; lane < kLaneCount; ++lane) {
         const float x = LaneX(lane - 0.5f);
         mesh.Append(Row(Band(x - 0.045f, x + 0.045f, 0.012f, 1.6f, 2, {kMarking}), length - 1.5f, 4));
     }
-    MeshBuilder edge = Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.18f}, {kOuterHalfWidth, 0.18f}, {kOuterHalfWidth, 0}},
-                             length, 2, {kGranite, kMarking});
-    edge.Append(Row(Block({0.12f, 0.5f, 0.12f}, kInk, {kHalfWidth + 0.3f, 0.18f, 0}), length, 2));
+    // The outer sides of the kerb and of the rail face away from the track, and are left out.
+    MeshBuilder edge =
+        Sweep({{kHalfWidth, 0}, {kHalfWidth, 0.18f}, {kOuterHalfWidth, 0.18f}}, length, 4, {kGranite, kMarking});
+    edge.Append(Row(Block({0.12f, 0.5f, 0.12f}, kInk, {kHalfWidth + 0.3f, 0.18f, 0}), length, 4));
     const float x = kHalfWidth + 0.3f;
-    edge.Slot(1).Glow(1).Append(
-        Sweep({{x - 0.1f, 0.62f}, {x - 0.1f, 0.8f}, {x + 0.1f, 0.8f}, {x + 0.1f, 0.62f}}, length, 4, {kWhite}));
+    edge.Slot(1).Glow(1).Append(Sweep({{x - 0.1f, 0.62f}, {x - 0.1f, 0.8f}, {x + 0.1f, 0.8f}}, length, 4, {kWhite}));
     mesh.Append(BothSides(edge));
 }
 
@@ -53,12 +53,23 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
     plot.Reserve(6.1f, 1, 0.5f);
     AddSight(plot, variant);
     for (int i = 0; i < 2; ++i) {
-        plot.Scatter(Shop(random),
-                     {.count = 2, .nearest = 11, .farthest = 12.5f, .radius = 3.1f, .largest = 1.05f, .turn = 0});
+        plot.Scatter(Shop(random), {.count = 2,
+                                    .nearest = 11,
+                                    .farthest = 12.5f,
+                                    .radius = 3.1f,
+                                    .largest = 1.05f,
+                                    .turn = 0,
+                                    .mirrored = true});
     }
-    for (int i = 0; i < 2; ++i) {
-        plot.Scatter(GlassTower(random.Range(11, 19), random),
-                     {.count = 2, .nearest = 18, .farthest = 28, .radius = 3.6f, .turn = 0});
+    // Far out and mostly behind the shops, the towers' shadows would hardly show.
+    for (int count : {2, 1}) {
+        plot.Scatter(GlassTower(random.Range(11, 19), random, 2.5f, Flanks::Left), {.count = count,
+                                                                                    .nearest = 18,
+                                                                                    .farthest = 28,
+                                                                                    .radius = 3.6f,
+                                                                                    .turn = 0,
+                                                                                    .shadows = false,
+                                                                                    .mirrored = true});
     }
     plot.Scatter(Ginkgo(variant),
                  {.count = 3, .nearest = 7, .farthest = 8, .radius = 1.2f, .smallest = 0.65f, .largest = 0.85f});
@@ -68,7 +79,7 @@ void AddCity(SceneObject& holder) {
     const auto tower = [](RandomStream& random, int) {
         const Color walls = Lerp(Rgb(0x4B4AA5), Rgb(0x6B58B8), random.Value());
         const Vec3 size{random.Range(7, 11), random.Range(11, 25), 6};
-        return Highrise(size, walls, Lerp(walls, kWhite, 0.12f), {kLamplight}, random, 3.2f);
+        return Highrise(size, walls, Lerp(walls, kWhite, 0.12f), {kLamplight}, random, 3.2f, Flanks::None);
     };
     AddSkyline(holder, HorizonRing(84, kSkylineNear, tower), 0.2f, 14);
     MeshBuilder hills = HorizonRing(18, kSkylineFar, [](RandomStream& random, int index) {

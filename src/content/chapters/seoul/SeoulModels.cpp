@@ -57,6 +57,16 @@ MeshBuilder NameBoard(Color neon) {
     return board.Append(upper, {{0, 0.62f, -0.17f}}).Append(lower, {{0, -0.62f, -0.17f}});
 }
 
+/// The wall of a shop's ground floor round its front: only what the windows, awning and sign leave showing.
+MeshBuilder ShopWall(Color walls) {
+    constexpr float kUnder = 0.15f;  // reaches under the panels, so that no gap shows beside their edges
+    MeshBuilder wall;
+    for (float x : {-2.3f + kUnder / 2, 2.3f - kUnder / 2})
+        wall.Append(Panel({0.4f + kUnder, 3.45f}, walls, {x, 1.725f, 0}));
+    return wall.Append(Panel({4.2f, 0.3f + kUnder}, walls, {0, (0.3f + kUnder) / 2, 0}))
+        .Append(Panel({4.2f, 0.95f + 2 * kUnder}, walls, {0, 2.475f, 0}));
+}
+
 MeshBuilder ShopFront(Color awning, Color neon) {
     MeshBuilder front;
     front.Glow(1)
@@ -95,11 +105,11 @@ MeshBuilder Hanok() {
                                       .Append(Block({2.6f, 0.2f, 0.7f}, kHouse.tiles, {2.1f, 1, -2.9f}))));
 }
 
-MeshBuilder GlassTower(float height, RandomStream& random, float storey) {
+MeshBuilder GlassTower(float height, RandomStream& random, float storey, Flanks flanks) {
     constexpr std::array kWalls{Rgb(0x4A56B0), Rgb(0x5B4CA8), Rgb(0x3C68B0), Rgb(0x6A62BE)};
     const Color walls = AnyOf(kWalls, random), neon = AnyOf(kNeon, random);
     MeshBuilder tower = Highrise({6, height, 6}, walls, Lerp(walls, kCyan, 0.28f),
-                                 {kLamplight, kLamplight, Rgb(0xBFF1FF)}, random, storey);
+                                 {kLamplight, kLamplight, Rgb(0xBFF1FF)}, random, storey, flanks);
     tower.Cone(0.14f, 4, kSnow, {{0, height, 0}}, 3);
     return tower.Glow(1).Append(Block({6.2f, 0.3f, 6.2f}, neon, {0, height - 0.5f, 0}).DropFacing(kUp)).Glow(0);
 }
@@ -107,11 +117,15 @@ MeshBuilder GlassTower(float height, RandomStream& random, float storey) {
 MeshBuilder Shop(RandomStream& random) {
     constexpr std::array kWalls{Rgb(0xD98E9C), Rgb(0x8E9BDD), Rgb(0xE0B79A), Rgb(0x7DBDC2)};
     const Color walls = AnyOf(kWalls, random), awning = AnyOf(kNeon, random);
-    MeshBuilder shop = Block({5, 3.7f, 5}, walls);
-    shop.Append(Highrise({5, random.Range(3.5f, 6), 5}, walls, kSteel, {kLamplight}, random, 1.6f), {{0, 3.7f, 0}});
-    const MeshBuilder front = ShopFront(awning, AnyOf(kNeon, random));
-    shop.Append(front, {{0, 0, -2.45f}}).Append(BothSides(MeshBuilder().Append(front, {{2.45f, 0, 0}, {0, -90, 0}})));
-    return shop;
+    // The ground floor's walls are drawn only where its fronts leave them bare, and as a plain wall on the right, which
+    // never faces the track. The upper floors reach down behind the top of the sign, so that nothing shows past its
+    // edge.
+    MeshBuilder shop = Block({5, 3.45f, 5}, walls).DropFacing(kUp).DropFacing(kBack).DropFacing(kLeft);
+    shop.Append(
+        Highrise({5, random.Range(3.5f, 6) + 0.25f, 5}, walls, kSteel, {kLamplight}, random, 1.6f, Flanks::Left),
+        {{0, 3.45f, 0}});
+    const MeshBuilder front = ShopFront(awning, AnyOf(kNeon, random)).Append(ShopWall(walls), {{0, 0, -0.05f}});
+    return shop.Append(front, {{0, 0, -2.45f}}).Append(front, {{-2.45f, 0, 0}, {0, 90, 0}});
 }
 
 MeshBuilder NameSign(Color neon) {
@@ -128,7 +142,7 @@ MeshBuilder StreetLamp() {
 }
 
 MeshBuilder Ginkgo(int seed) {
-    return LeafyTree(Rgb(0xF0A73A), Rgb(0xFFDF6B), seed);
+    return LeafyTree(Rgb(0xF0A73A), Rgb(0xFFDF6B), seed, kBark, 5);
 }
 
 MeshBuilder Bus(Color paint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/models/scenery/Buildings.h"
 #include "engine/math/Random.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -11,9 +12,11 @@ inline constexpr Color kGranite = Rgb(0xD5C9CF);
 MeshBuilder PalaceGate();
 /// A tiled house behind its garden wall, 7 m wide.
 MeshBuilder Hanok();
-/// 6 m square.
-MeshBuilder GlassTower(float height, RandomStream& random, float storey = 2);
-/// Three storeys with an awning and signs, 5 m square.
+/// 6 m square, with windows on its front and its `flanks`.
+MeshBuilder GlassTower(float height, RandomStream& random, float storey = 2.5f,
+                       scenery::Flanks flanks = scenery::Flanks::Both);
+/// Three storeys with an awning and signs on the front and the left, 5 m square: it stands on the right of the track,
+/// or mirrored on the left.
 MeshBuilder Shop(RandomStream& random);
 /// The city's name in neon on a mast, 7 m tall.
 MeshBuilder NameSign(Color neon);

@@ -35,13 +35,19 @@ MeshBuilder Windows(float width, float height, float storey, Color glass, const 
     const int columns = std::max(1, static_cast<int>(width / storey));
     const float pitch = width * 0.9f / columns;
     MeshBuilder windows;
+    std::vector<Color> colors(columns);
     for (float y = storey * 0.8f; y < height - storey / 2; y += storey) {
-        for (int column = 0; column < columns; ++column) {
+        for (Color& color : colors) {
             const bool lit = random.Value() < 0.55f;
-            const Color color = lit ? lights[random.Int(0, static_cast<int>(lights.size()))] : glass;
-            windows.Glow(lit ? 1 : 0.3f)
-                .Append(Panel({pitch * 0.76f, storey * 0.5f}, color,
-                              {(column - (columns - 1) / 2.0f) * pitch, y, -0.04f * storey}));
+            color = lit ? lights[random.Int(0, static_cast<int>(lights.size()))] : glass;
+        }
+        // Neighbouring panes of one colour make one pane.
+        for (int first = 0, last = 0; first < columns; first = last) {
+            for (last = first + 1; last < columns && colors[last] == colors[first]; ++last) {
+            }
+            windows.Glow(colors[first] == glass ? 0.3f : 1)
+                .Append(Panel({pitch * (last - first - 0.24f), storey * 0.5f}, colors[first],
+                              {((first + last - 1) / 2.0f - (columns - 1) / 2.0f) * pitch, y, -0.04f * storey}));
         }
     }
     return windows;
@@ -119,11 +125,13 @@ MeshBuilder Gateway(Vec3 size, Vec2 opening, Color stone, Color lining) {
 }
 
 MeshBuilder Highrise(Vec3 size, Color walls, Color glass, const std::vector<Color>& lights, RandomStream& random,
-                     float storey) {
+                     float storey, Flanks flanks) {
     MeshBuilder tower = Block(size, walls);
     tower.Append(Block({size.x * 0.6f, storey * 0.6f, size.z * 0.6f}, Lerp(walls, glass, 0.5f), {0, size.y, 0}));
     tower.Append(Windows(size.x, size.y, storey, glass, lights, random), {{0, 0, -size.z / 2}});
+    if (flanks == Flanks::None) return tower;
     const MeshBuilder flank = Windows(size.z, size.y, storey, glass, lights, random);
+    if (flanks == Flanks::Left) return tower.Append(flank, {{-size.x / 2, 0, 0}, {0, 90, 0}});
     return tower.Append(BothSides(MeshBuilder().Append(flank, {{size.x / 2, 0, 0}, {0, -90, 0}})));
 }
 

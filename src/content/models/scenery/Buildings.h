@@ -32,9 +32,12 @@ MeshBuilder Hall(Vec3 size, const Timberwork& colors);
 MeshBuilder Pagoda(int storeys, const Timberwork& colors);
 /// A wall across x with an opening for the track, whose upper corners are cut off.
 MeshBuilder Gateway(Vec3 size, Vec2 opening, Color stone, Color lining);
-/// A high-rise with rows of windows, some of them dark, on the three sides that a rider sees.
+/// Which of a high-rise's flanks have windows: both, only the left one (which alone faces the track when the high-rise
+/// stands on the right of it), or neither (where they are only ever seen edge-on).
+enum class Flanks { Both, Left, None };
+/// A high-rise with rows of windows, some of them dark, on its front and on its `flanks`.
 MeshBuilder Highrise(Vec3 size, Color walls, Color glass, const std::vector<Color>& lights, RandomStream& random,
-                     float storey = 2);
+                     float storey = 2, Flanks flanks = Flanks::Both);
 
 /// Glows; 0.8 m across and hanging from its origin.
 MeshBuilder PaperLantern(Color paper, Color caps);

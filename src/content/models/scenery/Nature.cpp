@@ -22,21 +22,21 @@ MeshBuilder Pine(Color needles, std::optional<Color> snow) {
     return pine.DropFacing(kDown, 10);
 }
 
-MeshBuilder Clump(Color color, Color highlight, int seed) {
+MeshBuilder Clump(Color color, Color highlight, int seed, int sides) {
     MeshBuilder clump;
-    clump.Lathe({{0, -0.75f}, {0.9f, -0.35f}, {0.95f, 0.25f}, {0.5f, 0.7f}, {0, 0.82f}}, color, {}, 6)
+    clump.Lathe({{0, -0.75f}, {0.9f, -0.35f}, {0.95f, 0.25f}, {0.5f, 0.7f}, {0, 0.82f}}, color, {}, sides)
         .Roughen(0.13f, seed);
     return clump.Paint([&](Vec3, Vec3 normal, Color) { return Lerp(color, highlight, normal.y); });
 }
 
-MeshBuilder LeafyTree(Color leaves, Color highlight, int seed, Color bark) {
+MeshBuilder LeafyTree(Color leaves, Color highlight, int seed, Color bark, int sides) {
     MeshBuilder tree;
     tree.Limb({0, -0.2f, 0}, {0.15f, 1.7f, 0}, 0.3f, 0.2f, bark, 4)
         .Limb({0.15f, 1.6f, 0}, {-0.9f, 2.9f, 0.2f}, 0.16f, 0, bark, 3)
         .Limb({0.15f, 1.6f, 0}, {0.9f, 3.2f, -0.2f}, 0.18f, 0, bark, 3);
-    return tree.Append(Clump(leaves, highlight, seed), {{0, 3.9f, 0.2f}, kZero, Vec3(1.5f)})
-        .Append(Clump(leaves, highlight, seed + 1), {{-1.2f, 3, -0.1f}, kZero, Vec3(1.1f)})
-        .Append(Clump(leaves, highlight, seed + 2), {{1.2f, 3.2f, -0.4f}, kZero, Vec3(1.15f)});
+    return tree.Append(Clump(leaves, highlight, seed, sides), {{0, 3.9f, 0.2f}, kZero, Vec3(1.5f)})
+        .Append(Clump(leaves, highlight, seed + 1, sides), {{-1.2f, 3, -0.1f}, kZero, Vec3(1.1f)})
+        .Append(Clump(leaves, highlight, seed + 2, sides), {{1.2f, 3.2f, -0.4f}, kZero, Vec3(1.15f)});
 }
 
 MeshBuilder Boulder(Color stone, Color cap, int seed) {

@@ -1,5 +1,6 @@
 #include "content/models/scenery/Plot.h"
 
+#include "content/models/scenery/Terrain.h"
 #include "content/track/TrackMeasures.h"
 
 namespace scenery {
@@ -60,6 +61,7 @@ void Plot::Reserve(float halfWidth, float z, float radius) {
 }
 
 void Plot::Scatter(const MeshBuilder& model, const Scattering& how) {
+    const MeshBuilder mirrored = how.mirrored ? MeshBuilder().Append(model, kMirrored) : MeshBuilder();
     float side = random.Value() < 0.5f ? -1 : 1;
     for (int placed = 0; placed < how.count; ++placed, side = -side) {
         for (int tried = 0; tried < kTries; ++tried) {
@@ -70,7 +72,7 @@ void Plot::Scatter(const MeshBuilder& model, const Scattering& how) {
                             .scale = random.Range(how.smallest, how.largest),
                             .shadow = how.shadows};
             if (!HasRoom(spot)) continue;
-            Place(model, spot);
+            Place(how.mirrored && side < 0 ? mirrored : model, spot);
             break;
         }
     }

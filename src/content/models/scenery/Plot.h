@@ -34,6 +34,7 @@ public:
         float largest = 1.2f;
         float turn = 180;  // degrees towards the track, at most; 180 is any way
         bool shadows = true;
+        bool mirrored = false;  // on the left, so that the model's left side always faces the track
     };
 
     /// Adds the terrain to `mesh`, which it goes on filling.
