@@ -86,11 +86,13 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                              .smallest = 0.9f,
                              .largest = 1.1f,
                              .turn = 0,
-                             .shadows = false});
+                             .shadows = false,
+                             .mirrored = true});
     };
-    raise(NeonTower(random.Range(13, 19), Neon(variant), random), 2, 11.5f, 14);
+    // Mirrored on the left, so that the towers' fronts and left sides, which alone are dressed, face the track.
+    raise(NeonTower(random.Range(13, 19), Neon(variant), random, Sides::FrontAndLeft), 2, 11.5f, 14);
     raise(DrumTower(random.Range(14, 21), Neon(variant + 1)), 2, 12, 20);
-    raise(NeonTower(random.Range(22, 27), Neon(variant + 2), random), 2, 19, 27);
+    raise(NeonTower(random.Range(22, 27), Neon(variant + 2), random, Sides::FrontAndLeft), 2, 19, 27);
 }
 
 void AddMotion(SceneObject& slice, int variant) {
@@ -99,18 +101,21 @@ void AddMotion(SceneObject& slice, int variant) {
 }
 
 MeshBuilder Stars() {
-    return HorizonRing(260, 350, [](RandomStream& random, int) {
-        const float size = random.Range(0.7f, 1.5f);
+    // Each star is only a few pixels across but costs as much to set up as a large face: fewer, slightly larger ones.
+    return HorizonRing(150, 350, [](RandomStream& random, int) {
+        const float size = random.Range(0.9f, 1.8f);
         return MeshBuilder().Glow(1).Append(Panel(Vec2(size), Rgb(0xDDE3FF)),
                                             {{0, random.Range(35, 150), 0}, {0, 0, 45}});
     });
 }
 
 void AddNight(SceneObject& holder) {
+    // So far out, a strip of windows on every floor would be a speck each: the skyline's towers have taller floors.
+    constexpr float kSkylineFloor = 3;
     MeshBuilder city = HorizonRing(64, kSkylineNear, [](RandomStream& random, int index) {
         const float height = random.Range(8, 16);
-        const MeshBuilder tower =
-            index % 3 == 2 ? DrumTower(height, Neon(index)) : NeonTower(height, Neon(index), random);
+        const MeshBuilder tower = index % 3 == 2 ? DrumTower(height, Neon(index))
+                                                 : NeonTower(height, Neon(index), random, Sides::All, kSkylineFloor);
         return MeshBuilder().Append(tower, {.scale = Vec3(1.7f)});
     });
     AddSkyline(holder, city.Append(Spire(), OnHorizon(-3, 200, 0, 2)), 0.3f, 16);

@@ -20,19 +20,24 @@ MeshBuilder Halo(float radius, float thickness, float height, Color neon, int si
         .DropFacing(kDown);
 }
 
-/// One tier of a tower, outlined in neon.
-MeshBuilder Tier(float width, float height, Color neon, RandomStream& random) {
-    constexpr float kFloor = 1.7f, kTube = 0.2f;
+/// One tier of a tower, outlined in neon, with a strip of windows every `floor` metres.
+MeshBuilder Tier(float width, float height, Color neon, RandomStream& random, Sides sides, float floor) {
+    constexpr float kTube = 0.2f;
     const float z = -width / 2 - 0.05f;
     MeshBuilder face;
     face.Glow(1).Append(Panel({width, kTube * 1.5f}, neon, {0, height - kTube * 0.75f, z}));
     face.Append(BothSides(Panel({kTube, height}, neon, {(width - kTube) / 2, height / 2, z})));
-    for (float y = height - kFloor; y > 0.5f; y -= kFloor) {
+    for (float y = height - floor; y > 0.5f; y -= floor) {
         const float room = width - 1.2f, length = room * random.Range(0.3f, 1);
         const Color light = Lerp(Rgb(0x4A48A8), Lerp(neon, kWhite, 0.5f), random.Value());
         face.Append(Panel({length, 0.45f}, light, {(room - length) * (random.Int(0, 2) - 0.5f), y, z}));
     }
-    return FourWays(face).Append(Block({width, height, width}, kHull));
+    if (sides == Sides::All) return FourWays(face).Append(Block({width, height, width}, kHull));
+    // The back and the right side, which never face the track, are left out.
+    return MeshBuilder()
+        .Append(face)
+        .Append(face, {.rotation = {0, 90, 0}})
+        .Append(Block({width, height, width}, kHull).DropFacing(kForward).DropFacing(kRight));
 }
 
 MeshBuilder Sign(int index, Color neon) {
@@ -68,10 +73,10 @@ Color Neon(int index) {
     return kNeons[index % kNeons.size()];
 }
 
-MeshBuilder NeonTower(float height, Color neon, RandomStream& random) {
+MeshBuilder NeonTower(float height, Color neon, RandomStream& random, Sides sides, float floor) {
     const float shoulder = height * random.Range(0.7f, 0.85f);
-    MeshBuilder tower = Tier(5, shoulder, neon, random);
-    tower.Append(Tier(3.2f, height - shoulder, neon, random), {{0, shoulder, 0}});
+    MeshBuilder tower = Tier(5, shoulder, neon, random, sides, floor);
+    tower.Append(Tier(3.2f, height - shoulder, neon, random, sides, floor), {{0, shoulder, 0}});
     return tower.Glow(1).Cone(0.14f, 3, neon, {{0.7f, height, 0}}, 3).Glow(0);
 }
 

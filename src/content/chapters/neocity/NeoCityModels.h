@@ -13,8 +13,12 @@ inline constexpr Color kHull = Rgb(0x332E7D);
 
 /// The neon colours in turn.
 Color Neon(int index);
-/// A stepped block with lit edges and strips of windows, 5 m wide.
-MeshBuilder NeonTower(float height, Color neon, RandomStream& random);
+/// Which sides of a tower are built.
+enum class Sides { All, FrontAndLeft };
+
+/// A stepped block with lit edges and strips of windows every `floor` metres, 5 m wide. With `FrontAndLeft` only the
+/// sides facing -z and -x are built.
+MeshBuilder NeonTower(float height, Color neon, RandomStream& random, Sides sides = Sides::All, float floor = 1.7f);
 /// A round tower with glowing floors, 5 m wide.
 MeshBuilder DrumTower(float height, Color neon);
 /// A needle that carries a saucer and haloes, 24 m tall.
