@@ -27,9 +27,10 @@ MeshBuilder GlassGrid(float length) {
         const float right = last ? kHalfWidth : LaneX(lane + 0.5f) - kLine;
         const float near = 3 * kLine;
         course.Fade({left, 0, near}, {left, 0, kPane}, {right, 0, kPane}, {right, 0, near}, sheen(left), sheen(right));
-        course.Append(Band(left, right, 0, near, kPane, {kGridLine}));
-        if (!last) course.Append(Band(right, right + 2 * kLine, 0, kPane, kPane, {kGridLine}));
+        if (!last) course.Append(Band(right, right + 2 * kLine, 0, kPane - near, kPane, {kGridLine}), {{0, 0, near}});
     }
+    // One line across all lanes, where the lines along them begin.
+    course.Append(Band(-kHalfWidth, kHalfWidth, 0, 3 * kLine, kPane, {kGridLine}));
     return MeshBuilder().Append(Row(course, length, kPane), {{0, 0, -kPane / 2}});
 }
 
@@ -37,7 +38,9 @@ void AddGround(MeshBuilder& mesh, float length) {
     mesh.Append(GlassGrid(length));
     MeshBuilder edge = Sweep({{kHalfWidth + 0.25f, 0.3f}, {kOuterHalfWidth, 0.3f}, {kOuterHalfWidth, -1}}, length, 2,
                              {kHull, Rgb(0x46409E)});
-    edge.Glow(1).Append(Row(Block({0.1f, 0.7f, 0.1f}, kCyan, {kOuterHalfWidth - 0.1f, 0.3f, 0}), length, 4));
+    MeshBuilder post = Block({0.1f, 0.7f, 0.1f}, kCyan, {kOuterHalfWidth - 0.1f, 0.3f, 0});
+    post.DropFacing(kUp).DropFacing(kRight).DropFacing(kForward);  // what never faces the track
+    edge.Glow(1).Append(Row(post, length, 4));
     edge.Slot(1).Append(
         Sweep({{kHalfWidth, 0}, {kHalfWidth + 0.06f, 0.3f}, {kHalfWidth + 0.25f, 0.3f}}, length, 2, {kWhite}));
     mesh.Append(BothSides(edge));
@@ -90,9 +93,10 @@ void AddScenery(MeshBuilder& mesh, RandomStream& random, int variant) {
                              .mirrored = true});
     };
     // Mirrored on the left, so that the towers' fronts and left sides, which alone are dressed, face the track.
-    raise(NeonTower(random.Range(13, 19), Neon(variant), random, Sides::FrontAndLeft), 2, 11.5f, 14);
+    constexpr float kTowerFloor = 2.2f;  // taller storeys than the island's towers: fewer strips of windows
+    raise(NeonTower(random.Range(13, 19), Neon(variant), random, Sides::FrontAndLeft, kTowerFloor), 2, 11.5f, 14);
     raise(DrumTower(random.Range(14, 21), Neon(variant + 1)), 2, 12, 20);
-    raise(NeonTower(random.Range(22, 27), Neon(variant + 2), random, Sides::FrontAndLeft), 2, 19, 27);
+    raise(NeonTower(random.Range(22, 27), Neon(variant + 2), random, Sides::FrontAndLeft, kTowerFloor), 2, 19, 27);
 }
 
 void AddMotion(SceneObject& slice, int variant) {
@@ -110,11 +114,12 @@ MeshBuilder Stars() {
 }
 
 void AddNight(SceneObject& holder) {
-    // So far out, a strip of windows on every floor would be a speck each: the skyline's towers have taller floors.
-    constexpr float kSkylineFloor = 3;
+    // So far out, a strip of windows on every floor would be a speck each: the skyline's towers have taller floors, and
+    // its drum towers half as many bands.
+    constexpr float kSkylineFloor = 3, kSkylineBands = 4.4f;
     MeshBuilder city = HorizonRing(64, kSkylineNear, [](RandomStream& random, int index) {
         const float height = random.Range(8, 16);
-        const MeshBuilder tower = index % 3 == 2 ? DrumTower(height, Neon(index))
+        const MeshBuilder tower = index % 3 == 2 ? DrumTower(height, Neon(index), kSkylineBands)
                                                  : NeonTower(height, Neon(index), random, Sides::All, kSkylineFloor);
         return MeshBuilder().Append(tower, {.scale = Vec3(1.7f)});
     });

@@ -80,11 +80,11 @@ MeshBuilder NeonTower(float height, Color neon, RandomStream& random, Sides side
     return tower.Glow(1).Cone(0.14f, 3, neon, {{0.7f, height, 0}}, 3).Glow(0);
 }
 
-MeshBuilder DrumTower(float height, Color neon) {
+MeshBuilder DrumTower(float height, Color neon, float floor) {
     MeshBuilder tower;
     tower.Lathe({{2.3f, 0}, {2.3f, height - 3}, {3, height - 2}, {3, height - 1}, {0, height + 0.6f}}, Rgb(0x353080),
                 {}, 8);
-    for (float y = height - 4.5f; y > 0; y -= 2.2f) tower.Append(Halo(2.38f, 0.3f, y, neon, 8));
+    for (float y = height - 4.5f; y > 0; y -= floor) tower.Append(Halo(2.38f, 0.3f, y, neon, 8));
     return tower.Append(Halo(3.08f, 0.6f, height - 1.8f, Lerp(neon, kWhite, 0.5f), 8));
 }
 

@@ -19,8 +19,8 @@ enum class Sides { All, FrontAndLeft };
 /// A stepped block with lit edges and strips of windows every `floor` metres, 5 m wide. With `FrontAndLeft` only the
 /// sides facing -z and -x are built.
 MeshBuilder NeonTower(float height, Color neon, RandomStream& random, Sides sides = Sides::All, float floor = 1.7f);
-/// A round tower with glowing floors, 5 m wide.
-MeshBuilder DrumTower(float height, Color neon);
+/// A round tower with a glowing band every `floor` metres, 5 m wide.
+MeshBuilder DrumTower(float height, Color neon, float floor = 2.2f);
 /// A needle that carries a saucer and haloes, 24 m tall.
 MeshBuilder Spire();
 /// A hoop in the x-y plane round its origin, lit on the inside.
