@@ -160,7 +160,10 @@ public:
     int ObtainGoldCoin() override;
     /// The coins of a trick or a landing.
     void ObtainCoinReward(int addedCoin);
+    /// Like the minigame's coins, into the run's coins only: they join the balance when the run is banked.
     int ObtainPenguinGold();
+    /// What `ObtainPenguinGold` pays.
+    static int PenguinCoinAmount();
     void AddMinigameCompleteCoin() override;
     void CionMoveToZero() { run.ingameTotalCoin = 0; }
     void UpdateScore(int currentPositionZ) override;

@@ -1,6 +1,7 @@
 #include "driver/StartLevel.h"
 #include "driver/autopilot/Autopilot.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Label.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/components/HealthBarComponent.h"
 #include "game/progression/missions/MissionQuest.h"
@@ -79,6 +80,26 @@ TEST_F(PenguinTest, ACatchPaysItsCargoAndCountsForTheLevel) {
     Drive("expect runCoins == $coins+500\nexpect jewels == $jewels+1");
     EXPECT_EQ(MissionQuestPlayerPrefs(1).penguin, 2);
     EXPECT_FALSE(penguin.Object().ActiveSelf());
+}
+
+// The run's coins are banked at its end, with the penguin's among them: the balance has those once.
+TEST_F(PenguinTest, ACoinCatchShowsWhatItPaysAndIsBankedOnceWithTheRun) {
+    Launch("--language EN");
+    Drive("store PenguinCoinAmount 250\nstore HasNewBoard 1");
+    StartLevel(*driver, 1);
+    Autopilot pilot(*driver);
+    pilot.RideUntil([] { return Scene::Active().FindFirst<PenguinAI>(); }, "a penguin");
+    const SceneObject& headText = Hero().Object().At("Velocity Text");
+    pilot.RideUntil([&] { return !headText.ActiveSelf(); }, "the last amount shown to go");
+    PenguinAI& penguin = *Scene::Active().FindFirst<PenguinAI>();
+
+    Drive("remember balance coins\nremember run runCoins");
+    penguin.carryType = PenguinAI::CarryType::Coin;
+    penguin.ChangeState(PenguinState::Catched);
+    Drive("expect runCoins == $run+250\nexpect coins == $balance");
+    EXPECT_EQ(headText.Require<Label>().text, "+ 250 <sprite=5>");
+
+    Drive("ride finish\nuntil tappable \"Home Btn\"\nremember run runCoins\nexpect coins == $balance+$run");
 }
 
 }  // namespace

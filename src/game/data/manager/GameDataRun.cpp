@@ -45,14 +45,18 @@ void GameDataManager::ObtainCoinReward(int addedCoin) {
 }
 
 int GameDataManager::ObtainPenguinGold() {
-    const int amount = GlobalProperties::GetIntWithPlayerPrefs("PenguinCoinAmount", 500);
-    AddRunCoinsAndBalance(amount);
+    const int amount = PenguinCoinAmount();
+    AddRunCoins(amount);
     AchievementEvent::Raise(AchievementGameEventType::GetALotOfCoin, static_cast<float>(amount));
     return totalCoin();
 }
 
+int GameDataManager::PenguinCoinAmount() {
+    return GlobalProperties::GetIntWithPlayerPrefs("PenguinCoinAmount", 500);
+}
+
 void GameDataManager::AddMinigameCompleteCoin() {
-    AddRunCoinsAndBalance(GlobalProperties::minigameCoin);
+    AddRunCoins(GlobalProperties::minigameCoin);
 }
 
 // The gallery

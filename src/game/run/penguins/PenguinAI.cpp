@@ -150,7 +150,7 @@ void PenguinAI::Pay(SnowBoardPlayer& hero) const {
         case CarryType::Artifact: hero.collecterComponent->ArtifactCollectedByPenguin(); break;
         case CarryType::Coin:
             if (data) data->ObtainPenguinGold();
-            show(CoinEffectPooler::CoinType::GOLD, GlobalProperties::GetInt("PenguinCoinAmount", 500));
+            show(CoinEffectPooler::CoinType::GOLD, GameDataManager::PenguinCoinAmount());
             hero.playerEffectComp->CoinEffect(ItemType::Gold);
             PlaySound(&SoundManager::Gold);
             break;
