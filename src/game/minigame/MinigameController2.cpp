@@ -189,7 +189,9 @@ void MinigameController2::DeadZoneEnter(int index) {
 
 // Presses
 
+// The buttons stay up until the field has faded out, but a game that has ended takes no more presses.
 void MinigameController2::PressDown(int pressType) {
+    if (!isPlaying) return;
     OuterRingImage->color = colors.at(pressType);
     if (hitAvailableList.empty()) return;
     const auto match = std::ranges::find_if(
