@@ -37,6 +37,7 @@ void WaitForReviveUIManager::OnEnable() {
     DataManager::SaveChapterLevel();
     ReviveByJewelBtn->Object().SetActive(false);
     videoPresses = 0;
+    MaxCountSecond = fullCount;  // each offer counts down in full
     StartRoutine(Count());
 }
 

@@ -11,7 +11,7 @@ namespace Kestrow::UI {
 /// The offer to watch a video and ride on. The run ends when its count runs out or the video does not pay.
 class WaitForReviveUIManager : public DataManagerAccessClassParent {
 public:
-    float MaxCountSecond = 5;  // seconds left; a later offer in the same scene goes on from here
+    float MaxCountSecond = 5;  // seconds left; each offer starts from the authored count
     Ref<Image> ContinueInnerCircle;
     Ref<Button> CountBtn;  // a press takes a second off
     Ref<Label> ContinueText;
@@ -27,7 +27,7 @@ private:
     void OnVideoPressed();
     void OnVideoResult(bool paid);
 
-    float fullCount = 0;  // seconds that a whole ring stands for
+    float fullCount = 0;  // the authored count, which a whole ring stands for
     int videoPresses = 0;
 };
 
