@@ -89,7 +89,8 @@ TEST_F(EconomyTest, BalancesStopAtTheLimitsAndAreShownInMillions) {
     SetCoins(1'250'000);
     EXPECT_EQ(data->GetTotalCoin(), "1.25m");
     EXPECT_EQ(GameDataManager::SetCoinString(1'000'000), "1,000,000");
-    EXPECT_EQ(GameDataManager::SetCoinString(2'500'000), "2.00m");
+    EXPECT_EQ(GameDataManager::SetCoinString(2'500'000), "2.50m");
+    EXPECT_EQ(GameDataManager::SetCoinString(1'000'001), "1.00m");
 }
 
 TEST_F(EconomyTest, AStoredBalanceBelowNothingOrOfAnotherTypeReadsAsASoundOne) {

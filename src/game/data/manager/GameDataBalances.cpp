@@ -15,7 +15,7 @@ std::string GameDataManager::GetTotalCoin() const {
 }
 
 std::string GameDataManager::SetCoinString(int64_t coin) {
-    return coin <= kMillion ? AmountText(coin) : Format("{0:N2}m", coin / kMillion);
+    return coin <= kMillion ? AmountText(coin) : Format("{0:N2}m", static_cast<double>(coin) / kMillion);
 }
 
 int GameDataManager::SaveCoinToRepositiory(int addAmount, std::string_view /*reason*/) {

@@ -134,6 +134,16 @@ TEST_F(DrawsTest, EachSectorPaysWhatItShows) {
     }
 }
 
+TEST_F(DrawsTest, AHourOfMillionsShowsItsTwoDecimals) {
+    OpenMenu();
+    Data().boardArray()[0]->perEarning = 9114.446f;  // 32,812,006 coins an hour
+    OpenPanel("Wheel");
+    Spin(30);
+    Drive("until visible \"Wheel Result\"\nwait 0.3");
+    EXPECT_EQ(Find<MultipleCoinLuckDraw>().rewardTwoText->text, "32.81m");
+    Drive("until hidden \"Wheel Result\"\nexpect coins == 32822006");
+}
+
 TEST_F(DrawsTest, ThreeSpinsAreRefilledEightHoursAfterTheFirst) {
     OpenMenu();
     OpenPanel("Wheel");
