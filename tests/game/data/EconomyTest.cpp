@@ -65,6 +65,17 @@ TEST_F(EconomyTest, ARiderStopsAtHisHighestLevel) {
     EXPECT_FALSE(data->IsLevelUpAvailable());
 }
 
+TEST_F(EconomyTest, ABoardStopsAtItsHighestLevel) {
+    SetCoins(100'000'000);
+    int levelUps = 0;
+    for (int press = 0; press < 40; ++press) data->BoardLevelUp(*data->GetBoardByID(0), [&] { ++levelUps; });
+    const int spent = 100'000'000 - data->totalCoin();
+    Restart();
+    EXPECT_EQ(data->GetBoardByID(0)->level, 30);
+    EXPECT_EQ(levelUps, 29);
+    EXPECT_EQ(data->totalCoin(), 100'000'000 - spent);
+}
+
 TEST_F(EconomyTest, ChaptersAndCoinPacksAreBoughtInTheirOwnCurrency) {
     data->AddJewel(70);
     data->BuyCoinBox("box_coin");

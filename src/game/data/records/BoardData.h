@@ -31,7 +31,7 @@ struct BoardData {
     int stars = 0;
     int unlockCondition = 0;
     float CoinAdition = 1;  // multiplies the coins of a run
-    int MaxLevel = 30;
+    int MaxLevel = 30;      // the highest level; a level-up stops there
     std::vector<int> levelUpPriceTable{0, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
     int perEarningPerLevel = 10;
     int coinRewardPerLevel = 10;
@@ -49,6 +49,7 @@ struct BoardData {
     std::vector<float> abilityTable{10, 3, 2,  -3, 1, 0.5f, 3,  20, 6, 4,  -5, 2, 0.7f, 30,
                                     8,  6, -7, 3,  1, -8,   15, 4,  3, -4, 23, 2, 0.6f};
 
+    bool IsMaxLevel() const { return level >= MaxLevel; }
     float CurrRectReward() const { return perEarning; }
     float RectRewardByNext() const { return perEarning + static_cast<float>(perEarningPerLevel); }
     float CoinRewardByNext() const { return levelCoinReward + static_cast<float>(coinRewardPerLevel); }

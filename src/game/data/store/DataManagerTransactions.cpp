@@ -89,7 +89,7 @@ void DataManager::UpdateCharacterInfo(CharacterData& character) {
 }
 
 void DataManager::BoardLevelUp(BoardData& board, const Action& callback) {
-    if (!Game().SpendCoins(board.price)) return;
+    if (board.IsMaxLevel() || !Game().SpendCoins(board.price)) return;
     board.levelCoinReward = board.CoinRewardByNext();
     ++board.level;
     board.Recalculate();

@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
@@ -125,18 +126,32 @@ void BoardShop::NoteNewBoardSeen() {
 }
 
 void BoardShop::ShowValues(const BoardData& board) {
-    BoardData next = board;
-    ++next.level;
-    next.Recalculate();
-
     BoardName->text = Tr(GameDataManager::replaceName(board.name));
     IndexText->text = Format("{0}/{1}", currFocusedIndex + 1, savedBoardDatas.size());
     LevelTxt->text = Format("LV.{0}", board.level);
     levelStarsTool->ChangeStarColor(board.stars, kCountingYellow);
+    const std::string earning = Format("{0:F1}", board.perEarning);
+    if (board.IsMaxLevel()) {
+        ShowHighestLevel(board, earning);
+        return;
+    }
+
+    BoardData next = board;
+    ++next.level;
+    next.Recalculate();
     levelCoinRewardValue->text = Format("X{0}<sprite=8><color=#28CEC8>X{1}", board.CoinAdition, next.CoinAdition);
-    rectRewardValue->text = Tr("{0}<sprite=5>/秒<sprite=8><color=#28CEC8>{1}<sprite=5>/秒",
-                               Format("{0:F1}", board.perEarning), Format("{0:F1}", next.perEarning));
+    rectRewardValue->text =
+        Tr("{0}<sprite=5>/秒<sprite=8><color=#28CEC8>{1}<sprite=5>/秒", earning, Format("{0:F1}", next.perEarning));
     levelUpText->text = Tr("升级!\n<sprite=5>{0}", board.price);
+    levelUpBtn->Object().Require<Image>().color = levelUpColorNormal;
+}
+
+// As the riders' shop does: no next level to preview, and a button that says why.
+void BoardShop::ShowHighestLevel(const BoardData& board, const std::string& earning) {
+    levelCoinRewardValue->text = Format("X{0}", board.CoinAdition);
+    rectRewardValue->text = Tr("{0}<sprite=5>/秒", earning);
+    levelUpText->text = Tr("MAX!");
+    levelUpBtn->Object().Require<Image>().color = levelUpColorMax;
 }
 
 void BoardShop::ShowOwnership(const BoardData& board) {
@@ -207,7 +222,7 @@ void BoardShop::OnEquip() {
 
 void BoardShop::LevelUpClick() {
     GameDataManager& data = GameDataManager::Instance();
-    if (!Focused().isBuy) return;
+    if (!Focused().isBuy || Focused().IsMaxLevel()) return;
     if (data.totalCoin() < Focused().price) return Tell(Tr(kTooPoorForBoard), Tr("OK"));
     data.BoardLevelUp(Focused(), [this] {
         CheerLevelUp();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "game/progression/shop/CarouselShop.h"
 
 class Board;
@@ -22,6 +23,8 @@ public:
     Ref<Label> rectRewardValue;       // the earnings a second, likewise
     Ref<Button> levelUpBtn;
     Ref<Label> levelUpText;
+    Color levelUpColorNormal;       // the level-up button's below the highest level
+    Color levelUpColorMax;          // and at it
     Ref<SceneObject> lockObj;       // covers the level-up button of a board that is not owned
     Ref<SceneObject> luckDescText;  // says where such a board is won
     Ref<LevelStarsTool> levelStarsTool;
@@ -55,6 +58,7 @@ private:
     BoardData& Focused() const { return *savedBoardDatas.at(currFocusedIndex); }
     void NoteNewBoardSeen();
     void ShowValues(const BoardData& board);
+    void ShowHighestLevel(const BoardData& board, const std::string& earning);
     void ShowOwnership(const BoardData& board);
 
     std::vector<std::shared_ptr<BoardData>> savedBoardDatas;  // by position, as the next two

@@ -51,6 +51,24 @@ TEST_F(ShopsTest, ABoardLevelsUpToTheValuesPreviewedForExactlyItsPrice) {
     EXPECT_EQ(board.level, 2);
 }
 
+TEST_F(ShopsTest, TheLastBoardLevelSaysSoAndCostsNothingMore) {
+    OpenMenu();
+    BoardData& board = *Data().GetEquipedBoard();
+    board.level = board.MaxLevel - 1;
+    board.Recalculate();
+    Data().AddCoin(1'000'000);
+    OpenPanel("Boards");
+    const BoardShop& shop = Find<BoardShop>();
+    EXPECT_THAT(shop.levelUpText->text, testing::HasSubstr("Level up!"));
+
+    Drive("tap \"Level Up\"\nexpect texts contains LV.30\nremember coins coins");
+    EXPECT_EQ(shop.levelUpText->text, "MAX!");
+    EXPECT_THAT(shop.levelCoinRewardValue->text, testing::Not(testing::HasSubstr("<sprite=8>")));
+    Drive(
+        "tap \"Level Up\"\nwait 0.5\nexpect coins == $coins\nexpect texts contains LV.30\nexpect texts lacks \"Not "
+        "enough coins\"");
+}
+
 TEST_F(ShopsTest, AChapterBoardThatCannotBeBoughtLeavesTheMenuUsable) {
     OpenMenu();
     Data().AddCoin(1'000'000);

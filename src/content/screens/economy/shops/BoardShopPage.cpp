@@ -74,6 +74,8 @@ void AddBoardButtons(SceneObject& body, BoardShop& shop) {
     shop.levelUpBtn = levelUp;
     shop.levelUpText = Caption(levelUp);
     shop.levelUpText->Object().name = "Level up text";
+    shop.levelUpColorNormal = kTeal;
+    shop.levelUpColorMax = kSun;
     shop.lockObj =
         AddPanel(levelUp.Object(), "lock", Whole(-1), {.color = Rgb(0x9AA6CC), .radius = 22, .lip = 7}).Object();
     AddIcon(*shop.lockObj, "Icon", Mid(0, 0, 44, 44), "lock");
