@@ -85,7 +85,7 @@ TEST_F(PenguinTest, ACatchPaysItsCargoAndCountsForTheLevel) {
 // The run's coins are banked at its end, with the penguin's among them: the balance has those once.
 TEST_F(PenguinTest, ACoinCatchShowsWhatItPaysAndIsBankedOnceWithTheRun) {
     Launch("--language EN");
-    Drive("store PenguinCoinAmount 250\nstore HasNewBoard 1");
+    Drive("store PenguinCoinAmount 250");
     StartLevel(*driver, 1);
     Autopilot pilot(*driver);
     pilot.RideUntil([] { return Scene::Active().FindFirst<PenguinAI>(); }, "a penguin");

@@ -64,9 +64,8 @@ TEST_F(ShopsTest, TheLastBoardLevelSaysSoAndCostsNothingMore) {
     Drive("tap \"Level Up\"\nexpect texts contains LV.30\nremember coins coins");
     EXPECT_EQ(shop.levelUpText->text, "MAX!");
     EXPECT_THAT(shop.levelCoinRewardValue->text, testing::Not(testing::HasSubstr("<sprite=8>")));
-    Drive(
-        "tap \"Level Up\"\nwait 0.5\nexpect coins == $coins\nexpect texts contains LV.30\nexpect texts lacks \"Not "
-        "enough coins\"");
+    Drive("tap \"Level Up\"\nwait 0.5\nexpect coins == $coins\nexpect texts contains LV.30");
+    Drive("expect texts lacks \"Not enough coins\"");
 }
 
 TEST_F(ShopsTest, AChapterBoardThatCannotBeBoughtLeavesTheMenuUsable) {
