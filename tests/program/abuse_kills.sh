@@ -11,11 +11,11 @@ drive=$build/tolvane-drive
 save=$scratch/save
 start=100000000
 
-# What each step costs, from runs that are left alone.
+# What each step costs, from runs that are left alone. The board's taps go on past its highest level, 30.
 declare -A board_cost rider_cost
-while read -r board rider coins; do board_cost[$board]=$((start - coins)); done < <(prices $start board_steps 60)
+while read -r board rider coins; do board_cost[$board]=$((start - coins)); done < <(prices $start board_steps 40)
 while read -r board rider coins; do rider_cost[$rider]=$((start - coins)); done < <(prices $start rider_steps 34)
-((${#board_cost[@]} == 61 && ${#rider_cost[@]} == 36)) || fail "not every tap bought something"
+((${#board_cost[@]} == 30 && ${#rider_cost[@]} == 36)) || fail "not every tap up to the highest levels bought something"
 agree() {
     local board rider coins
     read -r board rider coins <<<"$1"
@@ -69,6 +69,6 @@ while ((landed < kills)); do
     agree "$after" || fail "launch $launches: the goods and the balance disagree: $after"
     # Most kills fall while the goods pile up; now and then the game starts over from a fresh save.
     rider=${after#* } rider=${rider%% *}
-    ((${after%% *} < 40 && ${rider#*/} < 24 && RANDOM % 8 != 0)) || rm -rf "$save"
+    ((${after%% *} < 30 && ${rider#*/} < 24 && RANDOM % 8 != 0)) || rm -rf "$save"
 done
 echo "$landed kills in $launches launches; the taps take about $((span / 1000)) ms"
