@@ -16,13 +16,9 @@ namespace {
 
 class MinigamePayTest : public GameTest {
 protected:
-    /// Rides until a game is under way and a star is in the ring, and names that star's button.
-    std::string AwaitStar() {
-        Drive("ride until minigame.running == true\nuntil minigame.ready.size > 0");
-        for (const Node2* node : Scene::Active().FindAll<Node2>()) {
-            if (InRing(*node)) return "Color " + std::to_string(node->type);
-        }
-        return "nothing";
+    /// Rides until a game is under way and a star is in the ring, and remembers that star's button as `star`.
+    void AwaitStar() {
+        Drive("ride until minigame.running == true\nuntil minigame.ready.size > 0\nremember star minigame.ready.0");
     }
 
     /// A button whose colour no star in the ring has.
@@ -52,8 +48,8 @@ TEST_F(MinigamePayTest, AHitIsPaidOnceWhenTheRunIsBanked) {
     Drive("until scene Minigame\nuntil status == GameInProgress");
     const int balance = Kestrow::GameDataManager::Instance().totalCoin();
 
-    const std::string star = AwaitStar();
-    Drive("remember run runCoins\ntap \"" + star + "\"");
+    AwaitStar();
+    Drive("remember run runCoins\ntap $star");
     Drive(Format("expect runCoins >= $run+{0}\nexpect coins == {1}", GlobalProperties::minigameCoin, balance));
 
     Drive("tap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"\nremember run runCoins\ntap \"Pause Home Btn\"");
@@ -63,12 +59,12 @@ TEST_F(MinigamePayTest, AHitIsPaidOnceWhenTheRunIsBanked) {
 // The buttons are still up while the field fades out, with the star still in the ring.
 TEST_F(MinigamePayTest, PressesAfterAWrongColourChangeNothing) {
     Launch("--scene Minigame");
-    const std::string star = AwaitStar();
+    AwaitStar();
     Drive("tap \"" + WrongColour() + "\"\nexpect minigame.running == false");
 
     const auto& health = *Hero().healthComponent;
     const float before = health.GetCurrentHealth();
-    Drive("remember run runCoins\ntap \"" + star + "\"\nexpect runCoins == $run");
+    Drive("remember run runCoins\ntap $star\nexpect runCoins == $run");
     EXPECT_LE(health.GetCurrentHealth(), before);
     EXPECT_TRUE(std::ranges::none_of(Scene::Active().FindAll<Node2>(), &Node2::isHitted));
 }
