@@ -1,5 +1,12 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "driver/DriverOptions.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/data/GameDataManager.h"
@@ -8,17 +15,26 @@
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/effects/Board.h"
 #include "game/progression/gallery/InGameGalleryUI.h"
+#include "game/progression/missions/AchievementEvent.h"
+#include "game/progression/missions/AchievementManager.h"
+#include "game/progression/missions/DailyTaskClass.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/MissionQuestPlayerPrefs.h"
+#include "game/progression/missions/clsUserAchievement.h"
+#include "game/run/flow/GameManager.h"
 #include "game/ui/menu/MainUITransition.h"
 #include "game/ui/results/InGameUIRewardCanvas.h"
+#include "game/ui/run/PauseUIData.h"
 #include "support/RideTest.h"
 
 namespace {
 
+using Kestrow::Achievement::AchievementManager;
+
 class EndOfRunTest : public RideTest {
 protected:
     static Kestrow::GameDataManager& Data() { return Kestrow::GameDataManager::Instance(); }
+    static AchievementManager& Missions() { return AchievementManager::Instance(); }
 
     void StartLevel(int level) {
         Launch("--dev --language EN");
@@ -34,6 +50,21 @@ protected:
             EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << "beside " << button << " in " << language;
         }
         driver->Tap(button);
+    }
+
+    /// Presses next, and what an interstitial puts in its way, and waits for the next chapter's ride.
+    void GoOn(const std::string& scene) {
+        const Vec2 next = *Driver::TapPoint("next Button");
+        TapWhenReady("next Button");
+        driver->Tap(next);
+        Drive("until scene " + scene + "\nuntil status == GameInProgress");
+    }
+
+    /// Clears a mission in its slot, as riding would.
+    static int Clear(int slot) {
+        const auto& mission = Missions().selectedAchievement.at(slot);
+        mission->ProgressCurrent = mission->ProgressTarget;
+        return mission->RewardPoints;
     }
 
     static int UncoveredPieces() {
@@ -156,6 +187,29 @@ TEST_F(EndOfRunTest, TheGalleryButtonOpensTheGalleryOnceTheMenuIsThere) {
     TapWhenReady("Gallery Btn");
     Drive("until scene main_runtime\nwait 3");
     EXPECT_EQ(MainUITransition::CURRENT_OVERLAY, MainUITransition::GALLERY);
+}
+
+TEST_F(EndOfRunTest, AStarOnceEarnedStaysThroughLaterRunsOfTheLevel) {
+    // Level 3 asks for the finish, two perfect landings, and at most ten wrong blocks.
+    StartLevel(3);
+    Drive("ride finish\nuntil tappable \"Home Btn\"");
+    const std::vector<int> earned = MissionQuest::Instance().GetMissData(3).GetSatr();
+    const int stars = Prefs::GetInt("max_level_3");
+    ASSERT_THAT(earned, testing::Contains(37));
+    EXPECT_EQ(stars, 1 + std::ssize(earned));
+    TapWhenReady("Home Btn");
+
+    Drive("until scene main_runtime\nlevel 3\nride 9\ntap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"");
+    driver->Tap("Pause Home Btn");
+    Drive("tap 150 799\nuntil scene main_runtime");
+    EXPECT_EQ(MissionQuest::Instance().GetMissData(3).GetSatr(), earned);
+
+    Drive("level 3\nride 3");
+    MissionQuest::RunCounters()->Nowturnover = 50;
+    Drive("ride finish\nuntil tappable \"Home Btn\"");
+    EXPECT_EQ(MissionQuest::Instance().GetMissData(3).GetSatr(), earned);
+    EXPECT_EQ(Prefs::GetInt("max_level_3"), stars);
+    EXPECT_EQ(clsUserAchievement::LevelStar(0, 0), stars);
 }
 
 }  // namespace
