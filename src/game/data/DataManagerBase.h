@@ -71,7 +71,7 @@ public:
     virtual int GetDistance() const = 0;
     virtual void UpdateScore(int currentPositionZ) = 0;
     virtual int GetIngameTotalScore() const = 0;
-    /// True until the hero is revived or rides on into the next chapter.
+    /// True until the hero is revived in the chapter that he rides.
     virtual bool isFirstDie() const = 0;
     virtual void SetIsFirstDie(bool first) = 0;
     virtual void Revive() = 0;

@@ -168,7 +168,7 @@ void LevelManager::GotoNextLevel() {
 Routine LevelManager::GotoNextLevelCo(std::string levelName) {
     Routine fade = FadeOut();
     co_await fade;
-    dataManager->SetIsFirstDie(false);
+    dataManager->SetIsFirstDie(true);  // each chapter counts its own revivals
     LoadingSceneManager::LoadScene(levelName, {}, dataManager->userData()->GetSelectedChapter());
 }
 
