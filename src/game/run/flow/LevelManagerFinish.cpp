@@ -175,6 +175,7 @@ Routine LevelManager::GotoNextLevelCo(std::string levelName) {
 void LevelManager::GotoLevel(std::string levelName, LoadCallback callback) {
     if (std::exchange(isLeaving, true)) return;
     dataManager->ResetIngameData();
+    ClearMaintainedData();  // only next carries the run on
     // A board won in a run that ends here is owned; announcing and equipping it after a later death would surprise.
     obtainedBoards.clear();
     StartRoutine(GotoLevelCo(std::move(levelName), std::move(callback)));

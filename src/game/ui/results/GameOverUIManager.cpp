@@ -68,7 +68,6 @@ void GameOverUIManager::OnEnable() {
     StartRoutine(anim(distance));
     ShowLevelUpHint();
     TakeSouvenir();
-    LevelManager::ClearMaintainedData();
 
     RetryBtn->Object().SetActive(true);
     for (const Ref<Button>& button : {HomeBtn, ArtifactBtn}) {

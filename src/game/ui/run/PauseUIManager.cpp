@@ -17,7 +17,6 @@ namespace {
 
 void EndRun() {
     Kestrow::Achievement::AchievementManager::Instance().ClearCompletedAchievements();
-    LevelManager::ClearMaintainedData();
 }
 
 }  // namespace

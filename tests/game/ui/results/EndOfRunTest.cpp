@@ -212,4 +212,24 @@ TEST_F(EndOfRunTest, AStarOnceEarnedStaysThroughLaterRunsOfTheLevel) {
     EXPECT_EQ(clsUserAchievement::LevelStar(0, 0), stars);
 }
 
+TEST_F(EndOfRunTest, OnlyNextCarriesTheRunAndEachChapterRiddenWithoutARevivalCountsOnce) {
+    StartLevel(1);
+    Drive("key K\nuntil tappable \"Revive Btn\"\ntap \"Revive Btn\"\ntap 270 650\nuntil status == GameInProgress");
+    Drive("ride finish\nwait 5.2");
+    EXPECT_EQ(Prefs::GetInt("accumulativeOne_Life"), 0) << "a revival spoils the chapter";
+
+    GoOn("Seoul");
+    EXPECT_EQ(GameManager::Instance().CurrentLives, 2);
+    Drive("ride finish\nwait 5.2");
+    EXPECT_EQ(Prefs::GetInt("accumulativeOne_Life"), 1) << "a chapter reached by next counts as well";
+    EXPECT_EQ(DailyTaskClass().oneLife, 1);
+
+    TapWhenReady("Home Btn");
+    Drive("until scene main_runtime\nlevel 1\nuntil status == GameInProgress");
+    EXPECT_FALSE(LevelManager::maintainedData);
+    EXPECT_EQ(GameManager::Instance().CurrentLives, 3);
+    EXPECT_EQ(Hero().colorComponent->ComboValue, 0);
+    Drive("key K\nuntil tappable \"Revive Btn\"");
+}
+
 }  // namespace
