@@ -115,6 +115,7 @@ public:
     void AfterGalleryOpenCallback();
 
     // Finishing and leaving
+    /// Also records the clear, at once.
     void GameFinish();
     /// Records the best distance, and builds the record that the next chapter scene starts from.
     void SaveMaintainedData();
@@ -148,6 +149,7 @@ private:
     static void SaveChapterRecords();
     /// Also queues the board that a first clear wins.
     void RecordBestDistance();
+    void RecordClear();
     Routine GameFinishCo();
     void CountFinish(int level);
     void ShowLevelClear(int level);

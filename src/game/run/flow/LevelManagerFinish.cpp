@@ -93,21 +93,29 @@ void LevelManager::SaveMaintainedData() {
 void LevelManager::GameFinish() {
     if (isFinish) return;
     Log::Info("选手到达终点线");
-    if (dataManager->isFirstDie()) clsUserAchievement::OneLife(1);
     isFinish = true;
+    RecordClear();
     StartRoutine(GameFinishCo());
 }
 
-Routine LevelManager::GameFinishCo() {
-    SaveChapterRecords();
-    co_await Seconds(kLastFlightSeconds);
-    Log::Info("不主动加载关卡，显示通关UI");
+// At the line, since the player may leave the run before the level-clear screen opens.
+void LevelManager::RecordClear() {
     const int level = GameDataManager::CurrentOrFirstLevel()->LevleID;
-    GameManager::Instance().UnPause();
+    if (dataManager->isFirstDie()) clsUserAchievement::OneLife(1);
+    // The line stands at the goal; the hero's own count reaches it a metre or so later.
+    dataManager->UpdateScore(dataManager->userData()->GetSelectedChapter()->goalDistance);
     CountFinish(level);
     RecordBestDistance();
-    ShowLevelClear(level);
+    SaveChapterRecords();
     if (GameDataManager::IsExist()) UnlockNextLevel(level);
+}
+
+Routine LevelManager::GameFinishCo() {
+    co_await Seconds(kLastFlightSeconds);
+    Log::Info("不主动加载关卡，显示通关UI");
+    GameManager::Instance().UnPause();
+    RecordBestDistance();  // the score takes in what the hero gathered past the line
+    ShowLevelClear(GameDataManager::CurrentOrFirstLevel()->LevleID);
 }
 
 void LevelManager::CountFinish(int level) {
@@ -119,6 +127,9 @@ void LevelManager::CountFinish(int level) {
     counters.HowManyMeters = kLevelLength;
     counters.Turnover = counters.Nowturnover;
     counters.save();
+    // The distance is judged only in this scene; the level-clear screen judges the stars again with its coins.
+    if (GameDataManager::IsExist())
+        clsUserAchievement::LevelStar(level, 1 + static_cast<int>(counters.GetSatr().size()));
 }
 
 void LevelManager::ShowLevelClear(int level) {

@@ -232,4 +232,17 @@ TEST_F(EndOfRunTest, OnlyNextCarriesTheRunAndEachChapterRiddenWithoutARevivalCou
     Drive("key K\nuntil tappable \"Revive Btn\"");
 }
 
+TEST_F(EndOfRunTest, AFinishReachedIsKeptWhenThePlayerLeavesBeforeTheScreen) {
+    StartLevel(1);
+    Drive("ride finish\ntap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"\ntap \"Pause Home Btn\"\ntap 150 799");
+    Drive("until scene main_runtime");
+    EXPECT_TRUE(Data().GetChapterLevel(0)->isPass);
+    EXPECT_EQ(Data().userData()->optionalMaxLevel, 1);
+    EXPECT_TRUE(Data().GetCurrLevelIsUnlock(2));
+    EXPECT_EQ(Prefs::GetInt("accumulativeNumber_Of_Customs_Clearance"), 1);
+    EXPECT_EQ(Prefs::GetInt("accumulativeComplete_Innings"), 1);
+    EXPECT_EQ(Prefs::GetInt("accumulativeOne_Life"), 1);
+    EXPECT_EQ(Data().GetHighDistance(0), 1500);
+}
+
 }  // namespace
