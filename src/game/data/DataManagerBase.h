@@ -75,7 +75,8 @@ public:
     virtual bool isFirstDie() const = 0;
     virtual void SetIsFirstDie(bool first) = 0;
     virtual void Revive() = 0;
-    /// Banks a run that is left from the pause screen.
+    /// Banks the coins and the records of a run that is left from the pause screen; the level manager settles its
+    /// missions.
     virtual void SaveIngameData() = 0;
     virtual void ResetIngameData() = 0;
     virtual void InitIngameDataToNextLevel(const Carrowen::Pathwright::MaintainedData& data) = 0;

@@ -16,6 +16,7 @@
 #include "game/player/SnowBoardPlayer.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/components/HealthBarComponent.h"
+#include "game/progression/missions/AchievementManager.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/clsUserAchievement.h"
 #include "game/run/flow/GameManager.h"
@@ -141,6 +142,8 @@ void LevelManager::ShowLevelClear(int level) {
     if (SnowBoardPlayer* hero = CurrentPlayingCharacter()) hero->OutOfBoundDie();
     RaiseRunEvent(CwGameEvent::kGameOver);
     gui.UIWinCanvas->Require<Kestrow::UI::UIWinCanvas>().Win(level, dataManager->ingameTotalCoin());
+    // All that the screen shows as earned is stored as it opens, and its missions do not ride on with next.
+    SettleMissions();
 }
 
 void LevelManager::UnlockNextLevel(int level) {
@@ -157,6 +160,21 @@ void LevelManager::UnlockNextLevel(int level) {
     Kestrow::DataManager::SaveChapterLevel();
     Log::Info(Format("当前关卡：{0}，当前解锁的最关卡：{1}", user.selectedLevelIndex, user.optionalMaxLevel));
     if (sceneName != SceneNames::kTutorial) data.SetCurrLevelVUnlock(level + 1);
+}
+
+void LevelManager::SettleMissions() {
+    if (IsTutorial || std::exchange(missionsSettled, true)) return;
+    // An endless stage takes up whatever slots the menu had loaded last; they are not its own to settle.
+    const auto user = dataManager->userData();
+    if (!user || user->GetSelectedChapter()->isInfinityMode) return;
+    Kestrow::DataManagerCore::Active().BankMissions();
+    Kestrow::Achievement::AchievementManager::Instance().ClearCompletedAchievements();
+    dataManager->SaveAllSelectedMission();
+}
+
+void LevelManager::OnApplicationQuit() {
+    // Closing the window ends the run too.
+    SettleMissions();
 }
 
 void LevelManager::GotoNextLevel() {

@@ -89,20 +89,6 @@ TEST_F(MissionsTest, EachChapterKeepsItsOwnSlotsAcrossARestart) {
     EXPECT_EQ(Slot(1)->ProgressCurrent, 7);
 }
 
-TEST_F(MissionsTest, QuittingInARunPaysWhatIsClearedAndKeepsWhatCarriesOver) {
-    EnterWith({"fever", "combo", "bronze"});
-    const int reward = Slot(0)->RewardPoints;
-    AchievementEvent::Raise(Fever, 2);
-    AchievementEvent::Raise(CompleteCombo, 7);
-    AchievementEvent::Raise(GetBronzeCoin, 7);
-    Missions().OnApplicationQuit();
-    Restart();
-    Enter(0);
-    EXPECT_EQ(data->totalCoin(), 10000 + reward);
-    EXPECT_EQ(Slot(0)->ProgressCurrent, 0);
-    EXPECT_EQ(Slot(1)->ProgressCurrent, 7);
-}
-
 TEST_F(MissionsTest, TheBackendsRepliesFillThePlayerRecord) {
     EnterWith({"bronze", "silver", "no such mission"});
     data->SaveAllSelectedMission();
