@@ -195,8 +195,6 @@ TEST_F(EndOfRunTest, TheGalleryButtonOpensTheGalleryOnceTheMenuIsThere) {
     EXPECT_EQ(MainUITransition::CURRENT_OVERLAY, MainUITransition::GALLERY);
 }
 
-}  // namespace
-
 TEST_F(EndOfRunTest, OnlyNextCarriesTheRunAndEachChapterRiddenWithoutARevivalCountsOnce) {
     StartLevel(1);
     Drive("key K\nuntil tappable \"Revive Btn\"\ntap \"Revive Btn\"\ntap 270 650\nuntil status == GameInProgress");
@@ -214,7 +212,6 @@ TEST_F(EndOfRunTest, OnlyNextCarriesTheRunAndEachChapterRiddenWithoutARevivalCou
     EXPECT_FALSE(LevelManager::maintainedData);
     EXPECT_EQ(GameManager::Instance().CurrentLives, 3);
     EXPECT_EQ(Hero().colorComponent->ComboValue, 0);
-    Drive("key K\nuntil tappable \"Revive Btn\"");
 }
 
 TEST_F(EndOfRunTest, AFinishReachedIsKeptWhenThePlayerLeavesBeforeTheScreen) {
@@ -352,3 +349,5 @@ TEST_F(EndOfRunTest, QuittingInARunPaysWhatIsClearedAndKeepsWhatCarriesOver) {
     EXPECT_EQ(Missions().selectedAchievement[0]->ProgressCurrent, 0);
     EXPECT_EQ(Missions().selectedAchievement[1]->ProgressCurrent, 7);
 }
+
+}  // namespace
