@@ -71,11 +71,12 @@ public:
     virtual int GetDistance() const = 0;
     virtual void UpdateScore(int currentPositionZ) = 0;
     virtual int GetIngameTotalScore() const = 0;
-    /// True until the hero is revived or rides on into the next chapter.
+    /// True until the hero is revived in the chapter that he rides.
     virtual bool isFirstDie() const = 0;
     virtual void SetIsFirstDie(bool first) = 0;
     virtual void Revive() = 0;
-    /// Banks a run that is left from the pause screen.
+    /// Banks the coins and the records of a run that is left from the pause screen; the level manager settles its
+    /// missions.
     virtual void SaveIngameData() = 0;
     virtual void ResetIngameData() = 0;
     virtual void InitIngameDataToNextLevel(const Carrowen::Pathwright::MaintainedData& data) = 0;

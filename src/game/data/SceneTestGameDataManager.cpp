@@ -122,7 +122,6 @@ void SceneTestGameDataManager::Revive() {
 }
 
 void SceneTestGameDataManager::SaveIngameData() {
-    BankMissions();
     SaveCoinToRepositiory();
     SaveJewelToRepositiory();
     SaveKeysToRepositiory();

@@ -27,6 +27,7 @@ TEST_F(RunDataTest, BankingPaysTheCoinsAndStoresTheBests) {
         mission->SetProgress(20);
     }
     data->SaveIngameData();
+    data->BankMissions();
     EXPECT_EQ(data->totalKeys(), 2);
     data->ResetIngameData();
     data->UpdateScore(200);

@@ -125,7 +125,7 @@ TEST_F(RunFlowTest, TheFinishRecordsTheClearWinsItsBoardOnceAndCarriesTheRunOn) 
     EXPECT_EQ(Data().userData()->GetSelectedChapter()->MySceneName(), "Seoul");
     EXPECT_EQ(Game().CurrentLives, 2);
     EXPECT_EQ(Hero().colorComponent->ComboValue, 17);
-    EXPECT_FALSE(Data().isFirstDie());
+    EXPECT_TRUE(Data().isFirstDie()) << "each chapter counts its own revivals";
 }
 
 TEST_F(RunFlowTest, TheLoadingScreenRunsItsCallbackOnceAndAPausedRunLeavesWithTimeFlowing) {

@@ -78,6 +78,8 @@ public:
     std::shared_ptr<GalleryImagePiece> GetRandomImagePiece() const;
 
     void ClearSelectedAchievements() {}
+    /// Turns the cleared missions into keys and stored counts.
+    void BankMissions();
 
     /// `DataManagerBase::Active()` with these operations too.
     static DataManagerCore& Active();
@@ -107,8 +109,6 @@ protected:
     /// Doubles the run's coins, and returns what that adds.
     int DoubleRunCoins();
     static ClearedMissions CountClearedMissions();
-    /// Turns the cleared missions into keys and stored counts.
-    void BankMissions();
     /// Logs an index that is no slot.
     static bool IsMissionSlot(int index);
     static void ReportCoin(AchievementGameEventType kind, int amount);

@@ -105,7 +105,6 @@ void GameDataManager::ResetIngameData() {
 }
 
 void GameDataManager::SaveIngameData() {
-    BankMissions();
     AddIngameCollectedCurrencies(run.ingameTotalCoin, 0);
     RecordRun();
     const bool reachedGoal = run.ingameDistance == SelectedChapter()->goalDistance;

@@ -43,11 +43,6 @@ void AchievementManager::OnDisable() {
     Event::EventManager::RemoveListener<Event::AchievementEvent>(*this);
 }
 
-void AchievementManager::OnApplicationQuit() {
-    // Closing the window ends the run too, and with it every level ridden since the menu.
-    if (slotsChapter) ClearCompletedAchievements();
-}
-
 void AchievementManager::OnEvent(const Event::AchievementEvent& event) {
     if (LevelManager::IsExist() && LevelManager::Instance().IsTutorial) return;
     for (const MissionPtr& mission : selectedAchievement) {

@@ -33,7 +33,6 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationQuit() override;
     void OnEvent(const Event::AchievementEvent& event) override;
 
     void LoadAchievementList(std::string_view path);

@@ -39,8 +39,11 @@ bool MissionQuestPlayerPrefs::IsTask(int tsakid) const {
     const MissionQuestsurface* mission = GameDataManager::Instance().GetMissSurface(tsakid);
     if (!mission) return false;
 
-    if (mission->tsakType == MissionQuestsurface::kWrongBlocks) return Turnover <= mission->taskValue;
-    if (Counter(mission->tsakType) < mission->taskValue) return false;
+    // The limit on wrong blocks is judged on a finished run alone, and stays met as the others do.
+    const bool met = mission->tsakType == MissionQuestsurface::kWrongBlocks
+                         ? Turnover <= mission->taskValue
+                         : Counter(mission->tsakType) >= mission->taskValue;
+    if (!met) return false;
     Prefs::SetInt(doneKey, 1);
     return true;
 }

@@ -25,7 +25,7 @@ public:
     void save() const;
     /// Resets the stored counters, for a new run.
     void remove();
-    /// Whether a mission is done. One that is stays so, except a limit on wrong blocks.
+    /// Whether a mission is done. One that is stays so.
     bool IsTask(int tsakid) const;
     /// The level's missions that are done; their number is its stars.
     std::vector<int> GetSatr() const;

@@ -63,11 +63,12 @@ int LogIn(int x) {
 
 int LevelStar(int id, int x) {
     if (id != 0) {
-        Prefs::SetInt(StarsKey(id), x);
+        // A star once earned stays, whatever a later run of the level does.
+        if (Prefs::GetInt(StarsKey(id)) < x) Prefs::SetInt(StarsKey(id), x);
         return 0;
     }
     int stars = 0;
-    for (int level = 1; level <= ChapterLevel::kHighestID && Prefs::Has(StarsKey(level)); ++level) {
+    for (int level = 1; level <= ChapterLevel::kHighestID; ++level) {
         stars = SaturatingAdd(stars, Prefs::GetInt(StarsKey(level)));
     }
     return stars;

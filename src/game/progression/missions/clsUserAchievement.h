@@ -31,7 +31,7 @@ int Read(int statistic);
 
 /// Counts once for each local date.
 int LogIn(int x);
-/// Stores a level's stars. With an `id` of 0, sums those of levels 1, 2, ... up to the first gap.
+/// Stores a level's stars, unless it has more already. With an `id` of 0, sums those of every level.
 int LevelStar(int id, int x);
 
 // Sums, which also raise today's counter by one.

@@ -115,7 +115,12 @@ public:
     void AfterGalleryOpenCallback();
 
     // Finishing and leaving
+    /// Also records the clear, at once.
     void GameFinish();
+    /// Ends the run for its missions, once: the cleared ones become keys and stored counts, are paid and give way to
+    /// new ones, and the slots are stored. Every end of a run comes here: the level-clear screen as it opens, the
+    /// game-over and pause screens as the player leaves them, and quitting.
+    void SettleMissions();
     /// Records the best distance, and builds the record that the next chapter scene starts from.
     void SaveMaintainedData();
     static void ClearMaintainedData() { maintainedData.reset(); }
@@ -128,6 +133,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnApplicationQuit() override;
 
 private:
     Routine CameraIntro();
@@ -148,6 +154,7 @@ private:
     static void SaveChapterRecords();
     /// Also queues the board that a first clear wins.
     void RecordBestDistance();
+    void RecordClear();
     Routine GameFinishCo();
     void CountFinish(int level);
     void ShowLevelClear(int level);
@@ -164,6 +171,7 @@ private:
     int currentCollectedArtifactIndex = 0;
     bool isDying = false;    // from a death's report to the hero's next start
     bool isLeaving = false;  // a scene change is under way
+    bool missionsSettled = false;
 };
 
 }  // namespace Carrowen::Pathwright

@@ -16,6 +16,7 @@
 #include "game/player/SnowBoardPlayer.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/components/HealthBarComponent.h"
+#include "game/progression/missions/AchievementManager.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/clsUserAchievement.h"
 #include "game/run/flow/GameManager.h"
@@ -93,21 +94,29 @@ void LevelManager::SaveMaintainedData() {
 void LevelManager::GameFinish() {
     if (isFinish) return;
     Log::Info("选手到达终点线");
-    if (dataManager->isFirstDie()) clsUserAchievement::OneLife(1);
     isFinish = true;
+    RecordClear();
     StartRoutine(GameFinishCo());
 }
 
-Routine LevelManager::GameFinishCo() {
-    SaveChapterRecords();
-    co_await Seconds(kLastFlightSeconds);
-    Log::Info("不主动加载关卡，显示通关UI");
+// At the line, since the player may leave the run before the level-clear screen opens.
+void LevelManager::RecordClear() {
     const int level = GameDataManager::CurrentOrFirstLevel()->LevleID;
-    GameManager::Instance().UnPause();
+    if (dataManager->isFirstDie()) clsUserAchievement::OneLife(1);
+    // The line stands at the goal; the hero's own count reaches it a metre or so later.
+    dataManager->UpdateScore(dataManager->userData()->GetSelectedChapter()->goalDistance);
     CountFinish(level);
     RecordBestDistance();
-    ShowLevelClear(level);
+    SaveChapterRecords();
     if (GameDataManager::IsExist()) UnlockNextLevel(level);
+}
+
+Routine LevelManager::GameFinishCo() {
+    co_await Seconds(kLastFlightSeconds);
+    Log::Info("不主动加载关卡，显示通关UI");
+    GameManager::Instance().UnPause();
+    RecordBestDistance();  // the score takes in what the hero gathered past the line
+    ShowLevelClear(GameDataManager::CurrentOrFirstLevel()->LevleID);
 }
 
 void LevelManager::CountFinish(int level) {
@@ -119,6 +128,9 @@ void LevelManager::CountFinish(int level) {
     counters.HowManyMeters = kLevelLength;
     counters.Turnover = counters.Nowturnover;
     counters.save();
+    // The distance is judged only in this scene; the level-clear screen judges the stars again with its coins.
+    if (GameDataManager::IsExist())
+        clsUserAchievement::LevelStar(level, 1 + static_cast<int>(counters.GetSatr().size()));
 }
 
 void LevelManager::ShowLevelClear(int level) {
@@ -130,6 +142,8 @@ void LevelManager::ShowLevelClear(int level) {
     if (SnowBoardPlayer* hero = CurrentPlayingCharacter()) hero->OutOfBoundDie();
     RaiseRunEvent(CwGameEvent::kGameOver);
     gui.UIWinCanvas->Require<Kestrow::UI::UIWinCanvas>().Win(level, dataManager->ingameTotalCoin());
+    // All that the screen shows as earned is stored as it opens, and its missions do not ride on with next.
+    SettleMissions();
 }
 
 void LevelManager::UnlockNextLevel(int level) {
@@ -146,6 +160,21 @@ void LevelManager::UnlockNextLevel(int level) {
     Kestrow::DataManager::SaveChapterLevel();
     Log::Info(Format("当前关卡：{0}，当前解锁的最关卡：{1}", user.selectedLevelIndex, user.optionalMaxLevel));
     if (sceneName != SceneNames::kTutorial) data.SetCurrLevelVUnlock(level + 1);
+}
+
+void LevelManager::SettleMissions() {
+    if (IsTutorial || std::exchange(missionsSettled, true)) return;
+    // An endless stage takes up whatever slots the menu had loaded last; they are not its own to settle.
+    const auto user = dataManager->userData();
+    if (!user || user->GetSelectedChapter()->isInfinityMode) return;
+    Kestrow::DataManagerCore::Active().BankMissions();
+    Kestrow::Achievement::AchievementManager::Instance().ClearCompletedAchievements();
+    dataManager->SaveAllSelectedMission();
+}
+
+void LevelManager::OnApplicationQuit() {
+    // Closing the window ends the run too.
+    SettleMissions();
 }
 
 void LevelManager::GotoNextLevel() {
@@ -168,13 +197,14 @@ void LevelManager::GotoNextLevel() {
 Routine LevelManager::GotoNextLevelCo(std::string levelName) {
     Routine fade = FadeOut();
     co_await fade;
-    dataManager->SetIsFirstDie(false);
+    dataManager->SetIsFirstDie(true);  // each chapter counts its own revivals
     LoadingSceneManager::LoadScene(levelName, {}, dataManager->userData()->GetSelectedChapter());
 }
 
 void LevelManager::GotoLevel(std::string levelName, LoadCallback callback) {
     if (std::exchange(isLeaving, true)) return;
     dataManager->ResetIngameData();
+    ClearMaintainedData();  // only next carries the run on
     // A board won in a run that ends here is owned; announcing and equipping it after a later death would surprise.
     obtainedBoards.clear();
     StartRoutine(GotoLevelCo(std::move(levelName), std::move(callback)));

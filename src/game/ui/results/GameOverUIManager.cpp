@@ -22,7 +22,6 @@
 #include "game/data/records/Chapter.h"
 #include "game/data/records/UserData.h"
 #include "game/data/store/MyPlayerPrefs.h"
-#include "game/progression/missions/AchievementManager.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/MissionQuestPlayerPrefs.h"
 #include "game/progression/missions/clsUserAchievement.h"
@@ -68,7 +67,6 @@ void GameOverUIManager::OnEnable() {
     StartRoutine(anim(distance));
     ShowLevelUpHint();
     TakeSouvenir();
-    LevelManager::ClearMaintainedData();
 
     RetryBtn->Object().SetActive(true);
     for (const Ref<Button>& button : {HomeBtn, ArtifactBtn}) {
@@ -84,10 +82,6 @@ void GameOverUIManager::OnFrame() {
         const int from = Random::Int(2000, 10000);
         StartRoutine(BeTwiceAsMuch(from, Random::Int(10000, 20000)));
     }
-}
-
-void GameOverUIManager::OnDisable() {
-    SettleMissions();
 }
 
 // Results
@@ -204,28 +198,25 @@ void GameOverUIManager::SlidePanels(float x, Callback<> onDone) {
 
 // Leaving
 
+// The missions are settled as the player leaves, so that the screen shows those that the run cleared.
+
 void GameOverUIManager::GoHome() {
     if (auto* game = GameDataManager::Existing()) game->SetCurrChapterLevel(game->userData()->optionalMaxLevel);
+    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().GotoLevel(SceneNames::kMenu);
-    SettleMissions();
 }
 
 void GameOverUIManager::GoToMenuAnd(void (MainUIInputManager::*open)()) {
+    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().GotoLevel(SceneNames::kMenu, [open] {
         if (const auto* game = GameDataManager::Existing()) Scheduler::Run(*game, OpenInMenu(open));
     });
-    SettleMissions();
 }
 
 void GameOverUIManager::Retry() {
     if (auto* game = GameDataManager::Existing()) game->RetryChapterBtnClicked();
+    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().RestartGame();
-    if (!IsEndless()) SettleMissions();
-}
-
-void GameOverUIManager::SettleMissions() {
-    if (auto* missions = Achievement::AchievementManager::Existing()) missions->ClearCompletedAchievements();
-    if (dataManager) dataManager->SaveAllSelectedMission();
 }
 
 bool GameOverUIManager::IsEndless() const {

@@ -57,7 +57,6 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
-    void OnDisable() override;
 
 private:
     int RecordDistance();
@@ -71,7 +70,6 @@ private:
     void GoHome();
     void GoToMenuAnd(void (MainUIInputManager::*open)());
     void Retry();
-    void SettleMissions();
     void SlidePanels(float x, Callback<> onDone);
     bool IsEndless() const;
 

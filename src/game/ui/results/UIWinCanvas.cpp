@@ -12,7 +12,6 @@
 #include "game/data/records/UserData.h"
 #include "game/data/store/DataManager.h"
 #include "game/progression/draws/SkateboardDraw.h"
-#include "game/progression/missions/AchievementManager.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/MissionQuestPlayerPrefs.h"
 #include "game/progression/missions/clsUserAchievement.h"
@@ -133,7 +132,6 @@ void UIWinCanvas::GoHome() {
 
 void UIWinCanvas::GoToMenu() {
     LevelManager::Instance().GotoLevel(SceneNames::kMenu);
-    Achievement::AchievementManager::Instance().ClearCompletedAchievements();
 }
 
 void UIWinCanvas::GoToNextLevel() {

@@ -6,21 +6,11 @@
 #include "game/core/language/LanguageManager.h"
 #include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
-#include "game/progression/missions/AchievementManager.h"
 #include "game/run/flow/GameManager.h"
 #include "game/run/flow/LevelManager.h"
 
 using Carrowen::Pathwright::GameManager;
 using Carrowen::Pathwright::LevelManager;
-
-namespace {
-
-void EndRun() {
-    Kestrow::Achievement::AchievementManager::Instance().ClearCompletedAchievements();
-    LevelManager::ClearMaintainedData();
-}
-
-}  // namespace
 
 void PauseUIManager::OnCreate() {
     DataManagerAccessClassParent::OnCreate();
@@ -61,12 +51,12 @@ void PauseUIManager::Destroy() {
 void PauseUIManager::Restart() {
     if (auto* game = Kestrow::GameDataManager::Existing()) game->RetryChapterBtnClicked();
     dataManager->SaveIngameData();
+    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().RestartGame();
-    EndRun();
 }
 
 void PauseUIManager::GoHome() {
     dataManager->SaveIngameData();
+    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().GotoLevel(SceneNames::kMenu);
-    EndRun();
 }

@@ -89,20 +89,6 @@ TEST_F(MissionsTest, EachChapterKeepsItsOwnSlotsAcrossARestart) {
     EXPECT_EQ(Slot(1)->ProgressCurrent, 7);
 }
 
-TEST_F(MissionsTest, QuittingInARunPaysWhatIsClearedAndKeepsWhatCarriesOver) {
-    EnterWith({"fever", "combo", "bronze"});
-    const int reward = Slot(0)->RewardPoints;
-    AchievementEvent::Raise(Fever, 2);
-    AchievementEvent::Raise(CompleteCombo, 7);
-    AchievementEvent::Raise(GetBronzeCoin, 7);
-    Missions().OnApplicationQuit();
-    Restart();
-    Enter(0);
-    EXPECT_EQ(data->totalCoin(), 10000 + reward);
-    EXPECT_EQ(Slot(0)->ProgressCurrent, 0);
-    EXPECT_EQ(Slot(1)->ProgressCurrent, 7);
-}
-
 TEST_F(MissionsTest, TheBackendsRepliesFillThePlayerRecord) {
     EnterWith({"bronze", "silver", "no such mission"});
     data->SaveAllSelectedMission();
@@ -130,7 +116,7 @@ TEST_F(MissionsTest, RunEventsUnlockTheirOneTimeAchievements) {
     }
 }
 
-TEST_F(MissionsTest, StarsStayEarnedExceptTheLimitOnWrongBlocks) {
+TEST_F(MissionsTest, StarsStayEarnedTheLimitOnWrongBlocksAlike) {
     // Level 3 asks for the finish, two perfect landings, and at most ten wrong blocks.
     data->SetCurrChapterLevel(2);
     MissionQuestPlayerPrefs& counters = *MissionQuest::RunCounters();
@@ -142,7 +128,7 @@ TEST_F(MissionsTest, StarsStayEarnedExceptTheLimitOnWrongBlocks) {
     counters.save();
     EXPECT_EQ(counters.GetSatr().size(), 3u);
     EXPECT_EQ(MissionQuestPlayerPrefs(3).GetSatr().size(), 3u);
-    EXPECT_EQ(MissionQuest::Instance().GetMissData(3, true).GetSatr().size(), 2u);
+    EXPECT_EQ(MissionQuest::Instance().GetMissData(3, true).GetSatr().size(), 3u);
     EXPECT_EQ(MissionQuestPlayerPrefs(2).GetSatr().size(), 0u);
 }
 
@@ -164,15 +150,16 @@ TEST_F(MissionsTest, DailyCountersStartAgainAtMidnightAndStatisticsGoOn) {
     EXPECT_EQ(LogIn(1), 2);
 }
 
-TEST_F(MissionsTest, StatisticsKeepMaximaAndSumStarsUpToAGap) {
+TEST_F(MissionsTest, StatisticsKeepMaximaAndSumTheStarsOfEveryLevel) {
     using namespace clsUserAchievement;
     Combo(30);
     Combo(12);
     for (int level : {1, 2, 4}) LevelStar(level, 2);
+    LevelStar(4, 1);
     data->ObtainArtifact();
     data->characterArray[3]->level = 9;
     EXPECT_EQ(Read(kCombo), 30);
-    EXPECT_EQ(Read(kStars), 4);
+    EXPECT_EQ(Read(kStars), 6);
     EXPECT_EQ(Read(kGalleryPieces), 1);
     EXPECT_EQ(Read(kCharacterLevel), 1);
 }

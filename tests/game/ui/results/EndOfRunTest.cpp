@@ -1,5 +1,12 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "driver/DriverOptions.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/data/GameDataManager.h"
@@ -8,17 +15,26 @@
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/effects/Board.h"
 #include "game/progression/gallery/InGameGalleryUI.h"
+#include "game/progression/missions/AchievementEvent.h"
+#include "game/progression/missions/AchievementManager.h"
+#include "game/progression/missions/DailyTaskClass.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/MissionQuestPlayerPrefs.h"
+#include "game/progression/missions/clsUserAchievement.h"
+#include "game/run/flow/GameManager.h"
 #include "game/ui/menu/MainUITransition.h"
 #include "game/ui/results/InGameUIRewardCanvas.h"
+#include "game/ui/run/PauseUIData.h"
 #include "support/RideTest.h"
 
 namespace {
 
+using Kestrow::Achievement::AchievementManager;
+
 class EndOfRunTest : public RideTest {
 protected:
     static Kestrow::GameDataManager& Data() { return Kestrow::GameDataManager::Instance(); }
+    static AchievementManager& Missions() { return AchievementManager::Instance(); }
 
     void StartLevel(int level) {
         Launch("--dev --language EN");
@@ -34,6 +50,21 @@ protected:
             EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << "beside " << button << " in " << language;
         }
         driver->Tap(button);
+    }
+
+    /// Presses next, and what an interstitial puts in its way, and waits for the next chapter's ride.
+    void GoOn(const std::string& scene) {
+        const Vec2 next = *Driver::TapPoint("next Button");
+        TapWhenReady("next Button");
+        driver->Tap(next);
+        Drive("until scene " + scene + "\nuntil status == GameInProgress");
+    }
+
+    /// Clears a mission in its slot, as riding would.
+    static int Clear(int slot) {
+        const auto& mission = Missions().selectedAchievement.at(slot);
+        mission->ProgressCurrent = mission->ProgressTarget;
+        return mission->RewardPoints;
     }
 
     static int UncoveredPieces() {
@@ -109,9 +140,15 @@ TEST_F(EndOfRunTest, TheCountRunsOutInFiveSecondsAndTheFourthFruitlessPressEndsI
 TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) {
     StartLevel(1);
     Drive("store PenguinCoinAmount 0");  // those coins reach the balance by themselves
-    Drive("ride finish\nuntil tappable \"next Button\"");
+    Drive("ride finish");
+    int rewards = 0;
+    for (int slot = 0; slot < AchievementManager::kSlotCount; ++slot) {
+        if (Missions().selectedAchievement[slot]->IsClear())
+            rewards += Missions().selectedAchievement[slot]->RewardPoints;
+    }
+    Drive("until tappable \"next Button\"");
     const int earned = Data().ingameTotalCoin();
-    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned);
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned + rewards) << "with the missions that the run cleared";
     const int stars = static_cast<int>(MissionQuest::Instance().GetMissData(1).GetSatr().size());
     EXPECT_GE(stars, 1);
     EXPECT_EQ(Prefs::GetInt("max_level_1"), 1 + stars);
@@ -122,7 +159,7 @@ TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) 
     driver->Tap(next);
     Drive("until scene Seoul\nuntil status == GameInProgress");
     EXPECT_EQ(Data().GetCurrLevel(), 2);
-    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned);
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned + rewards);
     EXPECT_EQ(Hero().colorComponent->ComboValue, LevelManager::maintainedData.value().comboCount);
     ASSERT_EQ(LevelManager::obtainedBoards.size(), 1u);
 
@@ -156,6 +193,161 @@ TEST_F(EndOfRunTest, TheGalleryButtonOpensTheGalleryOnceTheMenuIsThere) {
     TapWhenReady("Gallery Btn");
     Drive("until scene main_runtime\nwait 3");
     EXPECT_EQ(MainUITransition::CURRENT_OVERLAY, MainUITransition::GALLERY);
+}
+
+TEST_F(EndOfRunTest, OnlyNextCarriesTheRunAndEachChapterRiddenWithoutARevivalCountsOnce) {
+    StartLevel(1);
+    Drive("key K\nuntil tappable \"Revive Btn\"\ntap \"Revive Btn\"\ntap 270 650\nuntil status == GameInProgress");
+    Drive("ride finish\nwait 5.2");
+    EXPECT_EQ(Prefs::GetInt("accumulativeOne_Life"), 0) << "a revival spoils the chapter";
+
+    GoOn("Seoul");
+    EXPECT_EQ(GameManager::Instance().CurrentLives, 2);
+    Drive("ride finish\nwait 5.2");
+    EXPECT_EQ(Prefs::GetInt("accumulativeOne_Life"), 1) << "a chapter reached by next counts as well";
+    EXPECT_EQ(DailyTaskClass().oneLife, 1);
+
+    TapWhenReady("Home Btn");
+    Drive("until scene main_runtime\nlevel 1\nuntil status == GameInProgress");
+    EXPECT_FALSE(LevelManager::maintainedData);
+    EXPECT_EQ(GameManager::Instance().CurrentLives, 3);
+    EXPECT_EQ(Hero().colorComponent->ComboValue, 0);
+}
+
+TEST_F(EndOfRunTest, AFinishReachedIsKeptWhenThePlayerLeavesBeforeTheScreen) {
+    StartLevel(1);
+    Drive("ride finish\ntap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"\ntap \"Pause Home Btn\"\ntap 150 799");
+    Drive("until scene main_runtime");
+    EXPECT_TRUE(Data().GetChapterLevel(0)->isPass);
+    EXPECT_EQ(Data().userData()->optionalMaxLevel, 1);
+    EXPECT_TRUE(Data().GetCurrLevelIsUnlock(2));
+    EXPECT_EQ(Prefs::GetInt("accumulativeNumber_Of_Customs_Clearance"), 1);
+    EXPECT_EQ(Prefs::GetInt("accumulativeComplete_Innings"), 1);
+    EXPECT_EQ(Prefs::GetInt("accumulativeOne_Life"), 1);
+    EXPECT_EQ(Data().GetHighDistance(0), 1500);
+}
+
+TEST_F(EndOfRunTest, EveryEndOfARunBanksItsMissionsOnce) {
+    StartLevel(1);
+    Drive("store PenguinCoinAmount 0\nride finish\nuntil tappable \"Home Btn\"");
+    const int cleared = Prefs::GetInt("totalCompleteAchievement");
+    EXPECT_EQ(cleared, 3) << "banked as the screen opens";
+    EXPECT_GT(Prefs::GetInt("totalCollectStars"), 0);
+    const int banked = Data().totalCoin();
+    TapWhenReady("Home Btn");
+    Drive("until scene main_runtime");
+    EXPECT_EQ(Data().totalCoin(), banked) << "nothing is paid twice";
+
+    Drive("level 1\nride 5");
+    const int reward = Clear(1);
+    Drive("video none\nkey K\nuntil tappable \"Over Home Btn\"");
+    const int paidAtTheOpening = Data().totalCoin();
+    driver->Tap("Over Home Btn");
+    Drive("until scene main_runtime");
+    EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), cleared + 1);
+    EXPECT_EQ(Data().totalCoin(), paidAtTheOpening + reward);
+    EXPECT_EQ(Data().totalKeys(), cleared + 1);
+
+    Drive("level 1\nride 9\ntap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"");
+    const PauseUIData& totals = *Scene::Active().FindFirst<PauseUIData>();
+    EXPECT_EQ(totals.totalCompleteAchievement->text, std::to_string(cleared + 1));
+    EXPECT_EQ(totals.totalCollectStars->text, std::to_string(Prefs::GetInt("totalCollectStars")));
+}
+
+TEST_F(EndOfRunTest, AKillOnTheClearScreenKeepsTheMissionsItEnds) {
+    const TemporaryFolder folder;
+    const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
+    const std::filesystem::path clearedFile = folder.Path() / "cleared";
+    if (const pid_t child = fork(); child == 0) {
+        int status = 1;
+        try {
+            Launch(options);
+            Drive("store PenguinCoinAmount 0\nlevel 1\nride finish");
+            std::ofstream cleared(clearedFile);
+            for (const auto& mission : Missions().selectedAchievement) {
+                if (mission && mission->IsClear())
+                    cleared << mission->AchievementID << ' ' << mission->RewardPoints << '\n';
+            }
+            cleared.close();
+            Drive("until visible \"Level Clear Screen\"\nwait 0.1");
+            status = 0;
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+        }
+        _exit(status);  // as a kill would: no quitting hooks, no closing of the save
+    } else {
+        int status = 1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(status, 0);
+    }
+
+    std::vector<std::string> clearedIDs;
+    int rewards = 0;
+    std::ifstream cleared(clearedFile);
+    for (std::string id; cleared >> id;) {
+        int reward = 0;
+        cleared >> reward;
+        clearedIDs.push_back(id);
+        rewards += reward;
+    }
+    ASSERT_FALSE(clearedIDs.empty());
+
+    Launch(options);
+    const int earned = Prefs::GetInt("Mission_Quest_Player_Prefs_1goldcoin");
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned + rewards);
+    EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), std::ssize(clearedIDs));
+    Drive("level 1");
+    for (const auto& mission : Missions().selectedAchievement) {
+        ASSERT_TRUE(mission);
+        EXPECT_FALSE(mission->IsClear());
+    }
+}
+
+TEST_F(EndOfRunTest, AStarOnceEarnedStaysThroughLaterRunsOfTheLevel) {
+    // Level 3 asks for the finish, two perfect landings, and at most ten wrong blocks.
+    StartLevel(3);
+    Drive("ride finish\nuntil tappable \"Home Btn\"");
+    const std::vector<int> earned = MissionQuest::Instance().GetMissData(3).GetSatr();
+    const int stars = Prefs::GetInt("max_level_3");
+    ASSERT_THAT(earned, testing::Contains(37));
+    EXPECT_EQ(stars, 1 + std::ssize(earned));
+    TapWhenReady("Home Btn");
+
+    Drive("until scene main_runtime\nlevel 3\nride 9\ntap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"");
+    driver->Tap("Pause Home Btn");
+    Drive("tap 150 799\nuntil scene main_runtime");
+    EXPECT_EQ(MissionQuest::Instance().GetMissData(3).GetSatr(), earned);
+
+    Drive("level 3\nride 3");
+    MissionQuest::RunCounters()->Nowturnover = 50;
+    Drive("ride finish\nuntil tappable \"Home Btn\"");
+    EXPECT_EQ(MissionQuest::Instance().GetMissData(3).GetSatr(), earned);
+    EXPECT_EQ(Prefs::GetInt("max_level_3"), stars);
+    EXPECT_EQ(clsUserAchievement::LevelStar(0, 0), stars);
+}
+
+TEST_F(EndOfRunTest, QuittingInARunPaysWhatIsClearedAndKeepsWhatCarriesOver) {
+    using enum AchievementGameEventType;
+    const TemporaryFolder folder;
+    const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
+    Launch(options);
+    Drive("store PenguinCoinAmount 0\nlevel 1\nride 9");
+    std::ranges::transform(std::array{"fever", "combo", "bronze"}, Missions().selectedAchievement.begin(),
+                           [](const char* id) { return Missions().AchievementManagerContains(id); });
+    const int reward = Missions().selectedAchievement[0]->RewardPoints;
+    Kestrow::Event::AchievementEvent::Raise(Fever, 2);
+    Kestrow::Event::AchievementEvent::Raise(CompleteCombo, 7);
+    Kestrow::Event::AchievementEvent::Raise(GetBronzeCoin, 7);
+    const int coins = Data().totalCoin();
+    driver.reset();
+
+    Launch(options);
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), coins + reward);
+    EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), 1);
+    Drive("level 1");
+    EXPECT_EQ(Missions().selectedAchievement[0]->ProgressCurrent, 0);
+    EXPECT_EQ(Missions().selectedAchievement[1]->ProgressCurrent, 7);
 }
 
 }  // namespace
