@@ -99,7 +99,8 @@ TEST_F(PenguinTest, ACoinCatchShowsWhatItPaysAndIsBankedOnceWithTheRun) {
     Drive("expect runCoins == $run+250\nexpect coins == $balance");
     EXPECT_EQ(headText.Require<Label>().text, "+ 250 <sprite=5>");
 
-    Drive("ride finish\nuntil tappable \"Home Btn\"\nremember run runCoins\nexpect coins == $balance+$run");
+    // The clear also pays the 1,000 of the missions that it ends.
+    Drive("ride finish\nuntil tappable \"Home Btn\"\nremember run runCoins\nexpect coins == $balance+$run+1000");
 }
 
 }  // namespace
