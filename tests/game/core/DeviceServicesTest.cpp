@@ -105,19 +105,24 @@ TEST_F(DeviceServicesTest, OnlyAVideoSeenToItsEndIsRewarded) {
     }
 }
 
-TEST_F(DeviceServicesTest, OnlyTheLastBoxIsAnnouncedAndThatClearsIt) {
+TEST_F(DeviceServicesTest, ABoxsNotificationReplacesOnlyItsOwnAndClearsItWhenItComes) {
     LaunchScene();
     auto& notifications = NotificationManager::Instance();
     notifications.Regist(1, 1);
     notifications.Regist(3, 3);
+    const std::string first = Prefs::GetString("noti_1");
+    notifications.Regist(5, 1);  // box 1's wait, moved
     EXPECT_EQ(notifications.GetAdBoxTypeFromID(Prefs::GetString("noti_3")), 3);
+    EXPECT_EQ(notifications.GetAdBoxTypeFromID(first), -1);
     EXPECT_EQ(notifications.GetAdBoxTypeFromID("unknown"), -1);
     Wait(2);
-    EXPECT_FALSE(Scene::Active().Find("Notification"));
+    EXPECT_FALSE(Scene::Active().Find("Notification")) << "box 1's first notification was cancelled";
     Wait(1.5f);
     EXPECT_TRUE(Scene::Active().Find("Notification"));
     EXPECT_EQ(Prefs::GetString("noti_3"), "");
     EXPECT_NE(Prefs::GetString("noti_1"), "");
+    Wait(5);
+    EXPECT_EQ(Prefs::GetString("noti_1"), "") << "box 1 was announced after box 3's banner";
 }
 
 TEST_F(DeviceServicesTest, TheSharePanelSavesOnePictureATapHoweverOftenItWasOpened) {
