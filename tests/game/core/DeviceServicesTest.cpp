@@ -1,5 +1,6 @@
 #include "device/Device.h"
 #include "device/desktop/DesktopSdk.h"
+#include "driver/GameState.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -82,6 +83,33 @@ TEST_F(AdPacingTest, EscapeAsksToLeaveOnlyOnAPhone) {
     Application::Current().platform = Platform::Android;
     driver->PressKey("Escape", 0.2f);
     EXPECT_EQ(store.Asked(), "exit ");
+}
+
+TEST_F(DeviceServicesTest, OnAPhoneTheStoreAsksOnceBeforeTheGameIsLeft) {
+    Launch("--scene main_runtime --language EN --android");
+    const auto asking = [] { return std::ranges::count(GameState()["buttons"], "Alert Leave"); };
+    // On the carousel both the store's back key and the menu's ask to leave.
+    Drive("until tappable Play\nkey Escape\nwait 0.5");
+    EXPECT_EQ(asking(), 1);
+    Drive(R"(expect texts lacks "Do you really want to quit the game?"
+             key Escape
+             wait 0.5
+             expect buttons lacks "Alert Leave"
+             tap Play
+             until scene Arctic
+             wait 5
+             key Escape
+             wait 0.5)");
+    EXPECT_EQ(asking(), 1);
+    EXPECT_FALSE(Application::QuitRequested());
+    Drive("tap \"Alert Leave\"");
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(DeviceServicesTest, ElsewhereTheGameAsksAndAYesLeavesAtOnce) {
+    Launch("--scene main_runtime --language EN");
+    Drive("until tappable Play\nkey Escape\nwait 0.5\ntap \"Alert Yes\"");
+    EXPECT_TRUE(Application::QuitRequested());
 }
 
 TEST_F(DeviceServicesTest, ThePlayerIsLoggedInAtLaunch) {
