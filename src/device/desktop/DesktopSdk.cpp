@@ -17,7 +17,9 @@ void DesktopSdk::Login() {
     answers.push_back(&ChannelSdk::onLoginSuccess);
 }
 void DesktopSdk::Exit() {
-    Application::Quit();
+    if (Application::Current().platform != Platform::Android) return Application::Quit();
+    // Asked once, however many times the back and home keys ask for it.
+    if (!exitCard) exitAsked = true;
 }
 
 void DesktopSdk::ShowVideo() {
@@ -30,6 +32,11 @@ void DesktopSdk::ShowVideo() {
 
 void DesktopSdk::Update(float realSeconds) {
     for (const auto answer : std::exchange(answers, {})) (this->*answer)();
+    if (exitCard && Input::Pressed(Key::Escape)) {
+        AnswerExit(false);
+    } else if (std::exchange(exitAsked, false) && !exitCard) {
+        BuildExitCard();
+    }
     if (!video) return;
     secondsLeft -= realSeconds;
     ShowTimeLeft();
@@ -67,4 +74,35 @@ void DesktopSdk::EndVideo(const std::string& result) {
     card->Destroy();
     video.reset();
     std::exchange(onVideoResult, {})(result);
+}
+
+void DesktopSdk::BuildExitCard() {
+    exitQuestion.emplace();
+    exitCard = AddCanvas("Alert", 1);
+    AddCurtain(*exitCard, kDark.WithAlpha(0.6f));
+    Image& plate = AddPlate(*exitCard, "Card", {0, 20}, {300, 260}, kLight, 28);
+    plate.lip = 8;
+    AddPlate(plate.Object(), "Icon", {0, 46}, {96, 96}, kDark).sprite = Sprite::Load("icons/logout");
+
+    const struct {
+        const char* name;
+        const char* icon;
+        float x;
+        Color color;
+        bool leave;
+    } choices[] = {{"Alert Stay", "icons/close", -68, Lerp(kDark, kLight, 0.4f), false},
+                   {"Alert Leave", "icons/check", 68, kAccent, true}};
+    for (const auto& choice : choices) {
+        Button& button = AddButton(plate.Object(), choice.name, "", {choice.x, -70}, {120, 64}, choice.color);
+        AddPlate(button.Object(), "Icon", {0, 0}, {36, 36}, kLight).sprite = Sprite::Load(choice.icon);
+        button.onClick.Add(*this, [this, leave = choice.leave] { AnswerExit(leave); });
+    }
+}
+
+void DesktopSdk::AnswerExit(bool leave) {
+    if (!exitCard) return;
+    exitCard->SetActive(false);
+    exitCard->Destroy();
+    exitQuestion.reset();
+    if (leave) Application::Quit();
 }

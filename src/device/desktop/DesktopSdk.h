@@ -10,7 +10,8 @@ class Image;
 class Label;
 class SceneObject;
 
-/// A store without ads. Its rewarded video is a short card that can be skipped, and that suspends the game.
+/// A store without ads. Its rewarded video is a short card that can be skipped, and that suspends the game. On a
+/// phone its exit dialog asks before the game is left; elsewhere the game has asked already, and leaving is at once.
 class DesktopSdk : public ChannelSdk, public Tracked {
 public:
     void Start() override;
@@ -33,6 +34,8 @@ private:
     void BuildCard();
     void ShowTimeLeft();
     void EndVideo(const std::string& result);
+    void BuildExitCard();
+    void AnswerExit(bool leave);
 
     std::vector<Callback<> ChannelSdk::*> answers;  // due on the next frame
     std::optional<Application::Suspension> video;
@@ -40,4 +43,7 @@ private:
     Ref<SceneObject> card;
     Ref<Image> ring;
     Ref<Label> count;
+    bool exitAsked = false;  // shown on the next frame
+    std::optional<Application::Suspension> exitQuestion;
+    Ref<SceneObject> exitCard;
 };

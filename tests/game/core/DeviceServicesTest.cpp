@@ -1,5 +1,6 @@
 #include "device/Device.h"
 #include "device/desktop/DesktopSdk.h"
+#include "driver/GameState.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -84,6 +85,33 @@ TEST_F(AdPacingTest, EscapeAsksToLeaveOnlyOnAPhone) {
     EXPECT_EQ(store.Asked(), "exit ");
 }
 
+TEST_F(DeviceServicesTest, OnAPhoneTheStoreAsksOnceBeforeTheGameIsLeft) {
+    Launch("--scene main_runtime --language EN --android");
+    const auto asking = [] { return std::ranges::count(GameState()["buttons"], "Alert Leave"); };
+    // On the carousel both the store's back key and the menu's ask to leave.
+    Drive("until tappable Play\nkey Escape\nwait 0.5");
+    EXPECT_EQ(asking(), 1);
+    Drive(R"(expect texts lacks "Do you really want to quit the game?"
+             key Escape
+             wait 0.5
+             expect buttons lacks "Alert Leave"
+             tap Play
+             until scene Arctic
+             wait 5
+             key Escape
+             wait 0.5)");
+    EXPECT_EQ(asking(), 1);
+    EXPECT_FALSE(Application::QuitRequested());
+    Drive("tap \"Alert Leave\"");
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(DeviceServicesTest, ElsewhereTheGameAsksAndAYesLeavesAtOnce) {
+    Launch("--scene main_runtime --language EN");
+    Drive("until tappable Play\nkey Escape\nwait 0.5\ntap \"Alert Yes\"");
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
 TEST_F(DeviceServicesTest, ThePlayerIsLoggedInAtLaunch) {
     LaunchScene();
     Step();
@@ -105,19 +133,24 @@ TEST_F(DeviceServicesTest, OnlyAVideoSeenToItsEndIsRewarded) {
     }
 }
 
-TEST_F(DeviceServicesTest, OnlyTheLastBoxIsAnnouncedAndThatClearsIt) {
+TEST_F(DeviceServicesTest, ABoxsNotificationReplacesOnlyItsOwnAndClearsItWhenItComes) {
     LaunchScene();
     auto& notifications = NotificationManager::Instance();
     notifications.Regist(1, 1);
     notifications.Regist(3, 3);
+    const std::string first = Prefs::GetString("noti_1");
+    notifications.Regist(5, 1);  // box 1's wait, moved
     EXPECT_EQ(notifications.GetAdBoxTypeFromID(Prefs::GetString("noti_3")), 3);
+    EXPECT_EQ(notifications.GetAdBoxTypeFromID(first), -1);
     EXPECT_EQ(notifications.GetAdBoxTypeFromID("unknown"), -1);
     Wait(2);
-    EXPECT_FALSE(Scene::Active().Find("Notification"));
+    EXPECT_FALSE(Scene::Active().Find("Notification")) << "box 1's first notification was cancelled";
     Wait(1.5f);
     EXPECT_TRUE(Scene::Active().Find("Notification"));
     EXPECT_EQ(Prefs::GetString("noti_3"), "");
     EXPECT_NE(Prefs::GetString("noti_1"), "");
+    Wait(5);
+    EXPECT_EQ(Prefs::GetString("noti_1"), "") << "box 1 was announced after box 3's banner";
 }
 
 TEST_F(DeviceServicesTest, TheSharePanelSavesOnePictureATapHoweverOftenItWasOpened) {

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
@@ -5,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/achievements/CwAchievementManager.h"
 #include "game/core/achievements/CwAchievementRules.h"
+#include "game/core/files/FileManager.h"
 #include "game/core/graphics/CwFade.h"
 #include "game/core/graphics/GraphicUtils.h"
 #include "game/core/math/CwLists.h"
@@ -209,5 +214,28 @@ TEST_F(HelpersTest, AnUnlockedTemplateAchievementIsSavedAndLoadedAgain) {
     ASSERT_FALSE(CwAchievementManager::AchievementsList().empty());
     for (const auto& achievement : CwAchievementManager::AchievementsList()) {
         EXPECT_EQ(achievement.UnlockedStatus, achievement.AchievementID == "timeStop");
+    }
+}
+
+TEST_F(HelpersTest, TheTemplateAchievementsFileOutlivesARewriteCutShort) {
+    using Carrowen::Tools::CwAchievementManager;
+    object->Add<Carrowen::Tools::CwAchievementRules>();
+    CwAchievementManager::UnlockAchievement("timeStop");
+    const auto saved = FileUtility::FileManager::GetFileBytes(CwAchievementManager::DeterminePath());
+    ASSERT_TRUE(saved);
+
+    // The disk takes no more than a few bytes of the next write, as a kill in the middle of it would leave.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{4, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    CwAchievementManager::UnlockAchievement("theFirestarter");
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_EQ(FileUtility::FileManager::GetFileBytes(CwAchievementManager::DeterminePath()), saved);
+    object->Add<Carrowen::Tools::CwAchievementRules>();
+    for (const auto& achievement : CwAchievementManager::AchievementsList()) {
+        EXPECT_EQ(achievement.UnlockedStatus, achievement.AchievementID == "timeStop") << achievement.AchievementID;
     }
 }

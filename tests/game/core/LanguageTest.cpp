@@ -47,8 +47,9 @@ TEST_F(LanguageTest, AMalformedTextLeavesNoTables) {
     }
 }
 
-TEST_F(LanguageTest, EveryLaunchStartsInChineseFromTheCacheUnlessThatIsStaleOrDamaged) {
+TEST_F(LanguageTest, ALaunchKeepsTheChosenLanguageAndReadsTheCacheUnlessThatIsStaleOrDamaged) {
     LaunchScene();
+    EXPECT_EQ(Prefs::GetString("CountryKey"), "CN") << "the language of a first launch";
     const std::string asset = Prefs::GetString("LanguageDictionaly");
     const auto cacheIsUsed = [&](const char* cached) {
         Prefs::SetString("LanguageDictionaly", cached);
@@ -60,9 +61,9 @@ TEST_F(LanguageTest, EveryLaunchStartsInChineseFromTheCacheUnlessThatIsStaleOrDa
 
     LanguageManager::SetLanguage("EN");
     EXPECT_TRUE(cacheIsUsed(kSmallTable));
-    EXPECT_EQ(LanguageManager::GetCountryCode(), "CN");
+    EXPECT_EQ(LanguageManager::GetCountryCode(), "EN");
     EXPECT_FALSE(cacheIsUsed("{ damaged"));
-    EXPECT_EQ(Tr("t022"), "购买");
+    EXPECT_EQ(Tr("t022"), "Buy");
 
     Prefs::SetString("LanguageFingerprint", "of an older game");
     EXPECT_FALSE(cacheIsUsed(kSmallTable));

@@ -107,6 +107,7 @@ TEST_F(GameDataTest, SelectionsAndTimesThatMakeNoSenseReadAsTheirDefaults) {
     Prefs::SetString("vosk_player_data", R"({"selectChapterID": 8, "selectedBoardIndex": 27, "selectedLevelIndex": 24,
                                              "selectedCharacterIndex": -1})");
     Prefs::SetString("Ru_TurntableRewardCountDown", "soon");
+    Prefs::SetFloat("Ru_TurntableRewardMultiple", 2);
     Prefs::SetString("Ru_QuitGame", "12x");
     Restart();
     EXPECT_EQ(data->userData()->GetSelectedChapter()->chapterName, "ARCTIC");
@@ -114,6 +115,8 @@ TEST_F(GameDataTest, SelectionsAndTimesThatMakeNoSenseReadAsTheirDefaults) {
     EXPECT_EQ(data->GetEquipedBoard()->index, 0);
     EXPECT_EQ(data->GetEquipedCharacter()->index, 0);
     EXPECT_EQ(data->updateTurntableRewardCountDown(), "幸运转盘");
+    EXPECT_EQ(Prefs::GetString("Ru_TurntableRewardCountDown"), "-1");
+    EXPECT_EQ(DataManager::getTurntableRewardMultiple(), 1) << "a wheel that shows no multiple pays none";
     EXPECT_EQ(DataManager::getQuitGame(), "0");
 }
 

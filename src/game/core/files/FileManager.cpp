@@ -1,5 +1,6 @@
 #include "game/core/files/FileManager.h"
 
+#include <fcntl.h>
 #include <mntent.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,6 +39,20 @@ std::string ReadWhole(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(bytes.data(), std::ssize(bytes))) throw std::system_error(errno, std::generic_category(), file);
     return bytes;
+}
+
+/// Writes the file from nothing, and waits until the disk holds it.
+bool WriteWhole(const fs::path& file, std::string_view content) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    bool written = true;
+    for (size_t done = 0; written && done < content.size();) {
+        const ssize_t step = write(descriptor, content.data() + done, content.size() - done);
+        if (step > 0) done += static_cast<size_t>(step);
+        written = step > 0 || (step < 0 && errno == EINTR);
+    }
+    written = fsync(descriptor) == 0 && written;
+    return close(descriptor) == 0 && written;
 }
 
 template <class Test>
@@ -98,7 +113,13 @@ std::optional<std::vector<uint8_t>> FileManager::GetFileBytes(const Path& filePa
 }
 
 bool FileManager::CreateContentFile(const Path& fileFullName, std::string_view content) {
-    return DeleteFile(fileFullName) && (std::ofstream(fileFullName, std::ios::binary) << content << std::flush).good();
+    // Written whole beside the old file, then renamed over it in one step: a kill or a full disk at any moment leaves
+    // the old file or the new one, never a part or none.
+    const Path draft = Path(fileFullName) += ".new";
+    std::error_code error;
+    if (WriteWhole(draft, content) && (fs::rename(draft, fileFullName, error), !error)) return true;
+    fs::remove(draft, error);
+    return false;
 }
 
 bool FileManager::CreateContentFile(const Path& dirPath, const Path& fileName, std::string_view content) {

@@ -110,7 +110,8 @@ void LanguageManager::GetLanguageDicFromServer() {
 void LanguageManager::OnCreate() {
     Singleton::OnCreate();
     LoadTables();
-    SetCountryCode(kSimplified);
+    // A first launch speaks simplified Chinese; after that, the language is the player's choice.
+    if (Prefs::GetString(deviceSavedCountryCodeKey).empty()) SetCountryCode(kSimplified);
     ApplyFont();
 }
 

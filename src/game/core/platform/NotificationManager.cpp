@@ -11,9 +11,11 @@ namespace Kestrow::Manager {
 
 void NotificationManager::Regist(uint64_t notiAfterSec, int type) {
     Shell& shell = Device::Get().shell;
-    shell.CancelAllNotifications();
+    // Each box under way keeps its own notification; only this box's earlier one gives way.
+    const std::string key = GetNotiID(type);
+    if (const std::string earlier = Prefs::GetString(key); !earlier.empty()) shell.CancelNotification(earlier);
     const std::string id = shell.ScheduleNotification(CreateNotification(static_cast<int64_t>(notiAfterSec)));
-    Prefs::SetString(GetNotiID(type), id);
+    Prefs::SetString(key, id);
 }
 
 void NotificationManager::Clear(int adType) {

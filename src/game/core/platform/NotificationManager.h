@@ -12,7 +12,7 @@ namespace Kestrow::Manager {
 /// Tells the player, through the phone, when a timed reward box opens. Box types run from 0 to 3.
 class NotificationManager : public Singleton<NotificationManager> {
 public:
-    /// Replaces whatever notification is pending, also that of another box.
+    /// Replaces the box's own earlier notification, and leaves those of the other boxes.
     void Regist(uint64_t notiAfterSec, int type);
     void Clear(int adType);
     /// -1 when no box has that notification.

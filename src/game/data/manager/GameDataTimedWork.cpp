@@ -1,10 +1,12 @@
 #include "device/Device.h"
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
+#include "engine/storage/Prefs.h"
 #include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/json/JsonHelper.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/PrefsKey.h"
 #include "game/data/store/StoredMoments.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/run/flow/GameManager.h"
@@ -44,14 +46,20 @@ void GameDataManager::OnApplicationQuit() {
 }
 
 std::string GameDataManager::updateTurntableRewardCountDown() {
-    const std::string start = DataManager::getTurntableRewardCountDown();
-    if (start == kNoCountDown) return kWheelIdleText;
-
-    const int64_t remaining = std::stoll(start) + kWheelMultipleLength - WallClock::Now();
-    if (remaining <= 0) {
+    const auto end = [] {
         DataManager::setTurntableRewardCountDown(kNoCountDown);
         DataManager::setTurntableRewardMultiple(1);
+    };
+    const std::string start = DataManager::getTurntableRewardCountDown();
+    if (start == kNoCountDown) {
+        // A start that cannot be read shows the wheel idle, so its multiple must not pay on.
+        const char* key = PrefsKey::TURNTABLE_REWARD_COUNT_DOWN;
+        if (Prefs::Has(key) && Prefs::GetString(key) != kNoCountDown) end();
+        return kWheelIdleText;
     }
+
+    const int64_t remaining = std::stoll(start) + kWheelMultipleLength - WallClock::Now();
+    if (remaining <= 0) end();
     return GetSecondString(remaining);
 }
 

@@ -14,6 +14,10 @@
 
 namespace Kestrow::Achievement {
 
+namespace {
+constexpr float kTargetAlpha = 0.75f;  // the target stands back from what was counted
+}
+
 void AchievementUIListItem::OnEnable() {
     Init();
 }
@@ -53,7 +57,7 @@ void AchievementUIListItem::ShowProgress(const TolvaneAchievement& mission) {
     if (mission.IsClear()) BackgroundProgress->Object().Require<Animator>().SetTrigger("Play");
     MissionText->text = face.Title();
     ProgressText->text = face.Progress();
-    ProgressMaxText->text = face.Target();
+    ProgressMaxText->text = face.Target(kTargetAlpha);
 }
 
 void AchievementUIListItem::ShowReward(const TolvaneAchievement& mission) {

@@ -41,12 +41,15 @@ std::string MissionFace::Title() const {
 }
 
 std::string MissionFace::Progress() const {
-    // Counting goes on past the target; a cleared row reads as full, not as "3495 / 300".
+    return Tinted(Amount(mission.ProgressCurrent));
+}
+
+std::string MissionFace::ProgressWithinTarget() const {
     return Tinted(Amount(std::min(mission.ProgressCurrent, mission.ProgressTarget)));
 }
 
-std::string MissionFace::Target() const {
-    return Tinted(Format("/ {0}", Amount(mission.ProgressTarget)));
+std::string MissionFace::Target(float alpha) const {
+    return Tinted(Format("/ {0}", Amount(mission.ProgressTarget)), alpha);
 }
 
 void MissionFace::ShowBar(Image& bar, Image& key) const {
@@ -58,8 +61,8 @@ void MissionFace::ShowBar(Image& bar, Image& key) const {
     if (SceneObject* mark = bar.Object().Find("Image")) mark->Require<Image>().color = cleared ? kBlack : kClear;
 }
 
-std::string MissionFace::Tinted(std::string text) const {
-    return color ? Format("<color={0}>{1}</color>", KestrowUtil::ConvertColorToAlpha(*color, 1), text) : text;
+std::string MissionFace::Tinted(std::string text, float alpha) const {
+    return color ? Format("<color={0}>{1}</color>", KestrowUtil::ConvertColorToAlpha(*color, alpha), text) : text;
 }
 
 std::string MissionFace::Amount(float amount) const {

@@ -19,14 +19,17 @@ public:
     MissionFace(const TolvaneAchievement& shown, const std::function<Color(int)>& colorOfSet);
 
     std::string Title() const;
+    /// What was counted, also past the target.
     std::string Progress() const;
-    /// "/ 20".
-    std::string Target() const;
+    /// What was counted, up to the target: the toast of a cleared mission reads as full, not as "3495 / 20".
+    std::string ProgressWithinTarget() const;
+    /// "/ 20", in the mission's colour at `alpha`.
+    std::string Target(float alpha = 1) const;
     /// Fills the bar. A cleared mission loses its key, and the bar's child "Image" turns black.
     void ShowBar(Image& bar, Image& key) const;
 
 private:
-    std::string Tinted(std::string text) const;
+    std::string Tinted(std::string text, float alpha = 1) const;
     std::string Amount(float amount) const;
 
     const TolvaneAchievement& mission;

@@ -44,7 +44,8 @@ void MainUIInputManager::OnFrame() {
 
 void MainUIInputManager::BackButtonDown() {
     if (backBtnJobStack.RunTop()) return;
-    if (Application::Current().platform == Platform::Android) SDKManager::Instance().Exit();
+    // A phone's store asks in its own exit dialog, and a second question beside it would ask twice.
+    if (Application::Current().platform == Platform::Android) return SDKManager::Instance().Exit();
     const auto quitOnYes = [](int button) {
         if (button == 1) SDKManager::Instance().Exit();
     };

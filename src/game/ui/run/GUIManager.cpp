@@ -220,7 +220,7 @@ Routine GUIManager::ShowAchievement(AchievementDisplayEvent event) {
     face.ShowBar(*BackgroundProgress, *ProgressKeyImage);
     const bool timed = event.achievement->eventType == AchievementGameEventType::RunForSeconds;
     MissionText->text = timed ? Tr("{0} sec", face.Title()) : face.Title();
-    ProgressText->text = face.Progress();
+    ProgressText->text = face.ProgressWithinTarget();
     ProgressMaxText->text = face.Target();
 
     AchievementDisplay->alpha = 1;

@@ -39,6 +39,29 @@ TEST_F(MissionRowTest, OnlyAWatchedVideoReplacesOrAddsAMission) {
     EXPECT_TRUE(Slots()[0]);
 }
 
+TEST_F(MissionRowTest, ARowShowsAllThatWasCountedBeforeATargetThatStandsBack) {
+    using enum AchievementGameEventType;
+    const struct {
+        AchievementGameEventType type;
+        float counted, target;
+        const char *progress, *goal;
+    } cases[] = {
+        {BreakColor1, 35, 20, "FF>35</color>", "BF>/ 20</color>"},
+        {GetALotOfCoin, 3495, 300, "3495", "/ 300"},
+        {RunForSeconds, 12.7f, 30, "12", "/ 30"},
+    };
+    for (const auto& shown : cases) {
+        Slots()[0] = Slots()[0]->Copy();
+        Slots()[0]->eventType = shown.type;
+        Slots()[0]->ProgressCurrent = shown.counted;
+        Slots()[0]->ProgressTarget = shown.target;
+        rows[0]->Init();
+        EXPECT_THAT(rows[0]->ProgressText->text, testing::EndsWith(shown.progress));
+        EXPECT_THAT(rows[0]->ProgressMaxText->text, testing::EndsWith(shown.goal));
+        EXPECT_EQ(rows[0]->ProgressText->text.starts_with("<color=#"), shown.type == BreakColor1);
+    }
+}
+
 TEST_F(MissionRowTest, EveryMissionFitsItsRowInEveryLanguage) {
     AchievementManager& missions = AchievementManager::Instance();
     for (const std::string_view language : LanguageManager::kLanguages) {

@@ -83,6 +83,20 @@ TEST_F(RewardsTest, ABoxOpensBeforeItShowsTheAmountThatItPaid) {
     }
 }
 
+TEST_F(RewardsTest, EveryBoxUnderWayTellsThePlayerWhenItOpens) {
+    LaunchMenu();
+    GameDataManager::Instance().ObtainAdBox(AdBox::AdBoxType::Min5);
+    GameDataManager::Instance().ObtainAdBox(AdBox::AdBoxType::Min30);
+    Drive(R"(clock 300
+             until texts contains "A Gift Box opened!"
+             expect prefs.noti_0 == ""
+             expect prefs.noti_1 != ""
+             until hidden Notification
+             clock 1500
+             until texts contains "A Gift Box opened!"
+             expect prefs.noti_1 == "")");
+}
+
 class RewardTextsTest : public GameTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RewardTextsTest, FitOnEveryPanel) {

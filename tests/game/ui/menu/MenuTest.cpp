@@ -98,6 +98,8 @@ TEST_F(MenuTest, APaintingPaysOnceAndCanBeLookedAtAfterwards) {
         until visible "Gallery Badge"
         tap Gallery
         wait 0.4
+        expect texts contains "<sprite=5>5000"
+        expect texts contains "<sprite=6>5"
         tap arctic_1/Claim
         wait 0.4
         expect texts contains 1893

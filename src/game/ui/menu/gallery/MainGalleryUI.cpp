@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/audio/SoundManager.h"
-#include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/Chapter.h"
 #include "game/data/records/ChapterData.h"
@@ -35,7 +34,7 @@ void MainGalleryUI::Init() {
     const std::shared_ptr<GalleryImage> image = chapter->galleryImageList.at(imageIndex);
     ShowPieces(*image);
     const bool paysCoins = image->rewardType == GalleryImage::REWARD_TYPE::COIN;
-    RewardText->text = (paysCoins ? "<sprite=5>" : "<sprite=6>") + AmountText(image->rewardAmount);
+    RewardText->text = (paysCoins ? "<sprite=5>" : "<sprite=6>") + std::to_string(image->rewardAmount);
     ShowReward(image->IsComplete(), image->isRewardGot);
     RewardBtn->onClick.Add(*this, [this, chapter, image] { TakeReward(*chapter, *image); });
     InfoBtn->onClick.Add(*this, [image] { ShowInPopup(*image); });
