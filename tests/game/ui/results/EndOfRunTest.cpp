@@ -139,7 +139,6 @@ TEST_F(EndOfRunTest, TheCountRunsOutInFiveSecondsAndTheFourthFruitlessPressEndsI
 
 TEST_F(EndOfRunTest, AFinishPaysAndStoresItsStarsAndNextCarriesTheRunIntoSeoul) {
     StartLevel(1);
-    Drive("store PenguinCoinAmount 0");  // those coins reach the balance by themselves
     Drive("ride finish");
     int rewards = 0;
     for (int slot = 0; slot < AchievementManager::kSlotCount; ++slot) {
@@ -229,7 +228,7 @@ TEST_F(EndOfRunTest, AFinishReachedIsKeptWhenThePlayerLeavesBeforeTheScreen) {
 
 TEST_F(EndOfRunTest, EveryEndOfARunBanksItsMissionsOnce) {
     StartLevel(1);
-    Drive("store PenguinCoinAmount 0\nride finish\nuntil tappable \"Home Btn\"");
+    Drive("ride finish\nuntil tappable \"Home Btn\"");
     const int cleared = Prefs::GetInt("totalCompleteAchievement");
     EXPECT_EQ(cleared, 3) << "banked as the screen opens";
     EXPECT_GT(Prefs::GetInt("totalCollectStars"), 0);
@@ -262,7 +261,7 @@ TEST_F(EndOfRunTest, AKillOnTheClearScreenKeepsTheMissionsItEnds) {
         int status = 1;
         try {
             Launch(options);
-            Drive("store PenguinCoinAmount 0\nlevel 1\nride finish");
+            Drive("level 1\nride finish");
             std::ofstream cleared(clearedFile);
             for (const auto& mission : Missions().selectedAchievement) {
                 if (mission && mission->IsClear())
@@ -332,7 +331,7 @@ TEST_F(EndOfRunTest, QuittingInARunPaysWhatIsClearedAndKeepsWhatCarriesOver) {
     const TemporaryFolder folder;
     const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
     Launch(options);
-    Drive("store PenguinCoinAmount 0\nlevel 1\nride 9");
+    Drive("level 1\nride 9");
     std::ranges::transform(std::array{"fever", "combo", "bronze"}, Missions().selectedAchievement.begin(),
                            [](const char* id) { return Missions().AchievementManagerContains(id); });
     const int reward = Missions().selectedAchievement[0]->RewardPoints;
