@@ -1,5 +1,7 @@
+#include "engine/render/MeshRenderer.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/run/hazards/ShortLived.h"
+#include "game/run/theme/ThemeManager.h"
 #include "support/RideTest.h"
 
 namespace {
@@ -27,14 +29,21 @@ const Prop kProps[]{
          });
      }},
     {"70 xxxxx turret", "turret", 15, 40, ShotsFlying},
+    {"70 ..A.. totem", "totem", 60, 73,
+     [](const SceneObject& piece) {
+         const MaterialPtr& shown = piece.Require<MeshRenderer>().materials.at(0);
+         return !piece.ActiveSelf() || shown != ThemeManager::Instance().runtimeColorSets.at(0).ObsMaterial;
+     }},
 };
 
 class LaidAgainTest : public RideTest, public testing::WithParamInterface<Prop> {};
+using TotemTest = RideTest;
 
 TEST_P(LaidAgainTest, APropActsAgainWhenItsSegmentIsLaidAgain) {
     const Prop& prop = GetParam();
     // Four copies of the segment, each with a heart to make up for the ride.
     LaunchTrack(std::string("10 ..x.. heart\n") + prop.line);
+    Wear('A');
     RideTo(100);
     const SceneObject* segment = Level().LastEnterMap();
     for (const float start : {100, 500}) {
@@ -42,13 +51,31 @@ TEST_P(LaidAgainTest, APropActsAgainWhenItsSegmentIsLaidAgain) {
         ASSERT_EQ(Level().LastEnterMap(), segment) << "the same segment, laid again";
         const SceneObject& piece = *Pieces(prop.kind).at(0);
         EXPECT_FALSE(prop.acted(piece)) << "before he nears it, at " << start;
+        const int combo = Hero().colorComponent->ComboValue;
         RideTo(start + prop.actAt);
         EXPECT_TRUE(prop.acted(piece)) << "as he nears it, at " << start;
+        if (std::string_view(prop.kind) == "totem") {
+            EXPECT_EQ(Hero().colorComponent->ComboValue, combo + 1) << "one hit";
+        }
     }
     EXPECT_FALSE(Hero().isDead);
 }
 
 INSTANTIATE_TEST_SUITE_P(Props, LaidAgainTest, testing::ValuesIn(kProps),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(TotemTest, CountsOnlyItsFirstHit) {
+    LaunchTrack("70 ..A.. totem");
+    Wear('A');
+    driver->Until([] { return Hero().colorComponent->ComboValue > 0; }, "the hit");
+    // He leaves it and comes back into it before it has vanished.
+    SceneObject& hero = Hero().Object();
+    const Vec3 at = hero.Position();
+    hero.SetPosition(at + kBack * 3.0f);
+    Step();
+    hero.SetPosition(at);
+    Wait(0.3f);
+    EXPECT_EQ(Hero().colorComponent->ComboValue, 1);
+}
 
 }  // namespace
