@@ -28,6 +28,7 @@ const Prop kProps[]{
              return part->name == "Cart" && (!part->ActiveSelf() || part->LocalPosition().z < -3);
          });
      }},
+    {"70 .x.x. cannon", "cannon", 15, 35, ShotsFlying},
     {"70 xxxxx turret", "turret", 15, 40, ShotsFlying},
     {"70 ..A.. totem", "totem", 60, 73,
      [](const SceneObject& piece) {
