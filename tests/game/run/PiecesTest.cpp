@@ -1,3 +1,4 @@
+#include "content/track/TrackLayout.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/player/components/ColorPlayerComp.h"
@@ -10,6 +11,7 @@
 #include "game/run/items/ItemRoll.h"
 #include "game/run/items/PaintItemComp.h"
 #include "game/run/theme/ThemeManager.h"
+#include "game/run/track/MultipleObjectPooler.h"
 #include "support/RideTest.h"
 
 namespace {
@@ -83,6 +85,54 @@ TEST_F(PiecesTest, CoinsComeBackButAPaintingPieceAndAGliderDoNot) {
     EXPECT_EQ(Showing(Pieces("coins")), 3);
     EXPECT_EQ(Pieces("coins")[0]->Position(), place);
     EXPECT_EQ(Showing(Pieces("artifact")) + Showing(Pieces("glider")), 0);
+}
+
+TEST_F(PiecesTest, AGliderTakesAFlightThatIsNotInUseOrNone) {
+    // Each flight has three coins and, 25 m on, another glider.
+    LaunchTrack("40 ..x.. glider", [](ChapterParts& parts) {
+        const TrackLayout flight = TrackLayout::Parse("9 ..g.. coins count=3\n25 ..x.. glider", "tracks/flight.track");
+        auto& flights = parts.pool.mapAsset.FlyFeverMapList;
+        flights.clear();
+        for (const char* name : {"North", "South"}) {
+            flights.push_back({.FlyMapPrefab = {name, [flight, kit = parts.kit](SceneObject& map) {
+                                                    flight.Build(map.AddChild("Pieces", {kUp * 2.1f}), *kit);
+                                                }}});
+        }
+    });
+    const std::vector<SceneObject*> flights = Scene::Active().Find("[FlyFeverMapPooler] Fever Maps")->Children();
+    const auto laid = [&] {
+        std::vector<std::pair<SceneObject*, float>> placed;
+        for (SceneObject* map : flights) {
+            if (map->ActiveSelf()) placed.emplace_back(map, map->Position().z);
+        }
+        return placed;
+    };
+    const auto coinsLeft = [](const SceneObject& map) {
+        return std::ranges::count_if(map.GetAllInChildren<ItemComponent>(),
+                                     [](const ItemComponent* item) { return item->Type == ItemType::Gold; });
+    };
+    RideTo(160);
+    ASSERT_EQ(laid().size(), 1);
+    const auto [first, firstZ] = laid()[0];
+    EXPECT_EQ(coinsLeft(*first), 0);
+
+    // The glider on the first flight takes the other one.
+    RideTo(firstZ + 30);
+    ASSERT_EQ(laid().size(), 2);
+    EXPECT_EQ(first->Position().z, firstZ);
+    EXPECT_EQ(coinsLeft(*first), 0);
+    SceneObject* second = laid()[0].first == first ? laid()[1].first : laid()[0].first;
+    const float secondZ = second->Position().z;
+    EXPECT_NEAR(secondZ, firstZ + 25, 2);
+
+    // Both are still in use when he takes the glider on the second.
+    RideTo(secondZ + 30);
+    EXPECT_THAT(second->GetAllInChildren<ItemComponent>(Inactive::Include),
+                testing::Contains(testing::Pointee(testing::AllOf(testing::Field(&ItemComponent::Type, ItemType::Fly),
+                                                                  testing::Field(&ItemComponent::IsCollected, true)))));
+    EXPECT_EQ(first->Position().z, firstZ);
+    EXPECT_EQ(second->Position().z, secondZ);
+    EXPECT_EQ(coinsLeft(*second), 0);
 }
 
 TEST_F(PiecesTest, ASurpriseCoinShowsAsWhatItBecameAndBoxesStopAfterTheFirst) {
