@@ -1,5 +1,7 @@
 #include "content/track/TrackLayout.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/components/HealthBarComponent.h"
@@ -151,6 +153,45 @@ TEST_F(PiecesTest, ASurpriseCoinShowsAsWhatItBecameAndBoxesStopAfterTheFirst) {
     ItemComponent::adBoxCollectCount = 1;
     LayAgain();
     for (auto* item : Level().LastEnterMap()->GetAllInChildren<ItemComponent>()) EXPECT_FALSE(item->isAdboxType());
+}
+
+/// Brings in the game's own data, which a chapter scene started on its own does without, and keeps the scene where it
+/// is.
+struct GameData : Component {
+    void OnCreate() override {
+        auto& data = Kestrow::GameDataManager::Instance();
+        data.SetEnabled(false);
+        data.GetUserDataFromBackend();
+        // Every surprise coin is a five-minute box, while none is held.
+        using Tuning = GlobalProperties;
+        Tuning::artifactPercent = Tuning::magnetPercent = Tuning::heartPercent = 0;
+        Tuning::flyPercent = Tuning::rocketPercent = 0;
+        Tuning::adBoxPercent = 1;
+        Tuning::percentOf5minAdbox = 100;
+    }
+};
+
+TEST_F(PiecesTest, ABoxOfAKindHeldStaysOnTheTrackAndTheHeldOneKeepsItsWait) {
+    LaunchTrack("20 ..?.. coins\n40 ..?.. coins", [](ChapterParts& parts) { parts.level.Object().Add<GameData>(); });
+    RideTo(101);
+    const auto boxes = Level().LastEnterMap()->GetAllInChildren<ItemComponent>();
+    ASSERT_EQ(boxes.size(), 2);
+    for (const ItemComponent* box : boxes)
+        ASSERT_EQ(box->Type, ItemType::AdBox5Min) << "both rolled while none was held";
+
+    RideTo(125);
+    auto& data = *Kestrow::GameDataManager::Existing();
+    const auto held = data.GetAdBoxByType(AdBox::AdBoxType::Min5);
+    ASSERT_TRUE(held);
+    data.ViewAdToReduceAdboxEndTime({});
+    const int64_t ready = held->endDate;
+
+    RideTo(150);
+    EXPECT_FALSE(boxes[1]->IsCollected);
+    EXPECT_TRUE(boxes[1]->Object().ActiveSelf());
+    EXPECT_EQ(data.CurrentAdBox(), held);
+    EXPECT_TRUE(held->IsOpenable());
+    EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("vosk_adbox_data0"))["endDate"], ready) << "as stored";
 }
 
 TEST(ItemRollTest, BandsAddUpAndIncludeTheirUpperBound) {

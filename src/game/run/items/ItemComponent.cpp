@@ -81,6 +81,8 @@ void ItemComponent::AddVisual() {
 }
 
 void ItemComponent::Collect(SceneObject& collector) {
+    // Two boxes of a type may lie on the track at once; the player keeps the first.
+    if (isAdboxType() && ItemRoll::IsHeldBox(Type)) return;
     collectorTransform = collector;
     if (Type == ItemType::Paint || Type == ItemType::DirectPaint) {
         Arrive();
