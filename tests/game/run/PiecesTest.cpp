@@ -171,8 +171,20 @@ struct GameData : Component {
     }
 };
 
-TEST_F(PiecesTest, ABoxOfAKindHeldStaysOnTheTrackAndTheHeldOneKeepsItsWait) {
-    LaunchTrack("20 ..?.. coins\n40 ..?.. coins", [](ChapterParts& parts) { parts.level.Object().Add<GameData>(); });
+struct TwoBoxes {
+    const char* name;
+    const char* layout;
+    bool secondStays;  // on the track; else it is gone
+};
+
+void PrintTo(const TwoBoxes& boxes, std::ostream* out) {
+    *out << boxes.name;
+}
+
+class TwoBoxesTest : public PiecesTest, public testing::WithParamInterface<TwoBoxes> {};
+
+TEST_P(TwoBoxesTest, TheFirstOfAKindIsHeldAndKeepsItsWait) {
+    LaunchTrack(GetParam().layout, [](ChapterParts& parts) { parts.level.Object().Add<GameData>(); });
     RideTo(101);
     const auto boxes = Level().LastEnterMap()->GetAllInChildren<ItemComponent>();
     ASSERT_EQ(boxes.size(), 2);
@@ -187,12 +199,17 @@ TEST_F(PiecesTest, ABoxOfAKindHeldStaysOnTheTrackAndTheHeldOneKeepsItsWait) {
     const int64_t ready = held->endDate;
 
     RideTo(150);
-    EXPECT_FALSE(boxes[1]->IsCollected);
-    EXPECT_TRUE(boxes[1]->Object().ActiveSelf());
+    EXPECT_EQ(std::ranges::count_if(boxes, &ItemComponent::IsCollected), 1);
+    EXPECT_EQ(std::ranges::count_if(boxes, [](auto* box) { return box->Object().ActiveSelf(); }),
+              GetParam().secondStays);
     EXPECT_EQ(data.CurrentAdBox(), held);
     EXPECT_TRUE(held->IsOpenable());
     EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("vosk_adbox_data0"))["endDate"], ready) << "as stored";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pieces, TwoBoxesTest,
+                         testing::Values(TwoBoxes{"apart", "20 ..?.. coins\n40 ..?.. coins", true},
+                                         TwoBoxes{"together", "20 ..?.. coins count=2 step=0.1", false}));
 
 TEST(ItemRollTest, BandsAddUpAndIncludeTheirUpperBound) {
     using Tuning = GlobalProperties;

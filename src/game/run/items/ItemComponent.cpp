@@ -112,6 +112,12 @@ Routine ItemComponent::FlyToCollector() {
 }
 
 void ItemComponent::Arrive() {
+    // Another box of its type, taken in the same moment, may have reached him first.
+    if (isAdboxType() && ItemRoll::IsHeldBox(Type)) {
+        isFollowing = false;
+        Object().SetActive(false);
+        return;
+    }
     collectorTransform->Require<CollectorComponent>().OnCollected(*this);
     isFollowing = false;
     IsCollected = true;
