@@ -155,8 +155,7 @@ TEST_F(PiecesTest, ASurpriseCoinShowsAsWhatItBecameAndBoxesStopAfterTheFirst) {
     for (auto* item : Level().LastEnterMap()->GetAllInChildren<ItemComponent>()) EXPECT_FALSE(item->isAdboxType());
 }
 
-/// Brings in the game's own data, which a chapter scene started on its own does without, and keeps the scene where it
-/// is.
+/// The game's own data, which a chapter scene started on its own does without. Disabled, it leaves the scene be.
 struct GameData : Component {
     void OnCreate() override {
         auto& data = Kestrow::GameDataManager::Instance();
@@ -201,7 +200,7 @@ TEST_P(TwoBoxesTest, TheFirstOfAKindIsHeldAndKeepsItsWait) {
     RideTo(150);
     EXPECT_EQ(std::ranges::count_if(boxes, &ItemComponent::IsCollected), 1);
     EXPECT_EQ(std::ranges::count_if(boxes, [](auto* box) { return box->Object().ActiveSelf(); }),
-              GetParam().secondStays);
+              GetParam().secondStays ? 1 : 0);
     EXPECT_EQ(data.CurrentAdBox(), held);
     EXPECT_TRUE(held->IsOpenable());
     EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("vosk_adbox_data0"))["endDate"], ready) << "as stored";
