@@ -185,6 +185,7 @@ public:
 
     // Reward boxes
 
+    /// Holds, stores and makes current a new box of that type, unless one of that type is held already.
     void ObtainAdBox(AdBox::AdBoxType type) override;
     /// Moves the boxes back as far as the clock was set back, as the stored moments are.
     void FollowClockSetBack();

@@ -1,4 +1,7 @@
+#include "content/track/TrackLayout.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/GameDataManager.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/components/HealthBarComponent.h"
@@ -10,6 +13,7 @@
 #include "game/run/items/ItemRoll.h"
 #include "game/run/items/PaintItemComp.h"
 #include "game/run/theme/ThemeManager.h"
+#include "game/run/track/MultipleObjectPooler.h"
 #include "support/RideTest.h"
 
 namespace {
@@ -85,6 +89,54 @@ TEST_F(PiecesTest, CoinsComeBackButAPaintingPieceAndAGliderDoNot) {
     EXPECT_EQ(Showing(Pieces("artifact")) + Showing(Pieces("glider")), 0);
 }
 
+TEST_F(PiecesTest, AGliderTakesAFlightThatIsNotInUseOrNone) {
+    // Each flight has three coins and, 25 m on, another glider.
+    LaunchTrack("40 ..x.. glider", [](ChapterParts& parts) {
+        const TrackLayout flight = TrackLayout::Parse("9 ..g.. coins count=3\n25 ..x.. glider", "tracks/flight.track");
+        auto& flights = parts.pool.mapAsset.FlyFeverMapList;
+        flights.clear();
+        for (const char* name : {"North", "South"}) {
+            flights.push_back({.FlyMapPrefab = {name, [flight, kit = parts.kit](SceneObject& map) {
+                                                    flight.Build(map.AddChild("Pieces", {kUp * 2.1f}), *kit);
+                                                }}});
+        }
+    });
+    const std::vector<SceneObject*> flights = Scene::Active().Find("[FlyFeverMapPooler] Fever Maps")->Children();
+    const auto laid = [&] {
+        std::vector<std::pair<SceneObject*, float>> placed;
+        for (SceneObject* map : flights) {
+            if (map->ActiveSelf()) placed.emplace_back(map, map->Position().z);
+        }
+        return placed;
+    };
+    const auto coinsLeft = [](const SceneObject& map) {
+        return std::ranges::count_if(map.GetAllInChildren<ItemComponent>(),
+                                     [](const ItemComponent* item) { return item->Type == ItemType::Gold; });
+    };
+    RideTo(160);
+    ASSERT_EQ(laid().size(), 1);
+    const auto [first, firstZ] = laid()[0];
+    EXPECT_EQ(coinsLeft(*first), 0);
+
+    // The glider on the first flight takes the other one.
+    RideTo(firstZ + 30);
+    ASSERT_EQ(laid().size(), 2);
+    EXPECT_EQ(first->Position().z, firstZ);
+    EXPECT_EQ(coinsLeft(*first), 0);
+    SceneObject* second = laid()[0].first == first ? laid()[1].first : laid()[0].first;
+    const float secondZ = second->Position().z;
+    EXPECT_NEAR(secondZ, firstZ + 25, 2);
+
+    // Both are still in use when he takes the glider on the second.
+    RideTo(secondZ + 30);
+    EXPECT_THAT(second->GetAllInChildren<ItemComponent>(Inactive::Include),
+                testing::Contains(testing::Pointee(testing::AllOf(testing::Field(&ItemComponent::Type, ItemType::Fly),
+                                                                  testing::Field(&ItemComponent::IsCollected, true)))));
+    EXPECT_EQ(first->Position().z, firstZ);
+    EXPECT_EQ(second->Position().z, secondZ);
+    EXPECT_EQ(coinsLeft(*second), 0);
+}
+
 TEST_F(PiecesTest, ASurpriseCoinShowsAsWhatItBecameAndBoxesStopAfterTheFirst) {
     LaunchTrack("20 ????? coins count=12");
     RideTo(101);
@@ -102,6 +154,61 @@ TEST_F(PiecesTest, ASurpriseCoinShowsAsWhatItBecameAndBoxesStopAfterTheFirst) {
     LayAgain();
     for (auto* item : Level().LastEnterMap()->GetAllInChildren<ItemComponent>()) EXPECT_FALSE(item->isAdboxType());
 }
+
+/// The game's own data, which a chapter scene started on its own does without. Disabled, it leaves the scene be.
+struct GameData : Component {
+    void OnCreate() override {
+        auto& data = Kestrow::GameDataManager::Instance();
+        data.SetEnabled(false);
+        data.GetUserDataFromBackend();
+        // Every surprise coin is a five-minute box, while none is held.
+        using Tuning = GlobalProperties;
+        Tuning::artifactPercent = Tuning::magnetPercent = Tuning::heartPercent = 0;
+        Tuning::flyPercent = Tuning::rocketPercent = 0;
+        Tuning::adBoxPercent = 1;
+        Tuning::percentOf5minAdbox = 100;
+    }
+};
+
+struct TwoBoxes {
+    const char* name;
+    const char* layout;
+    bool secondStays;  // on the track; else it is gone
+};
+
+void PrintTo(const TwoBoxes& boxes, std::ostream* out) {
+    *out << boxes.name;
+}
+
+class TwoBoxesTest : public PiecesTest, public testing::WithParamInterface<TwoBoxes> {};
+
+TEST_P(TwoBoxesTest, TheFirstOfAKindIsHeldAndKeepsItsWait) {
+    LaunchTrack(GetParam().layout, [](ChapterParts& parts) { parts.level.Object().Add<GameData>(); });
+    RideTo(101);
+    const auto boxes = Level().LastEnterMap()->GetAllInChildren<ItemComponent>();
+    ASSERT_EQ(boxes.size(), 2);
+    for (const ItemComponent* box : boxes)
+        ASSERT_EQ(box->Type, ItemType::AdBox5Min) << "both rolled while none was held";
+
+    RideTo(125);
+    auto& data = *Kestrow::GameDataManager::Existing();
+    const auto held = data.GetAdBoxByType(AdBox::AdBoxType::Min5);
+    ASSERT_TRUE(held);
+    data.ViewAdToReduceAdboxEndTime({});
+    const int64_t ready = held->endDate;
+
+    RideTo(150);
+    EXPECT_EQ(std::ranges::count_if(boxes, &ItemComponent::IsCollected), 1);
+    EXPECT_EQ(std::ranges::count_if(boxes, [](auto* box) { return box->Object().ActiveSelf(); }),
+              GetParam().secondStays ? 1 : 0);
+    EXPECT_EQ(data.CurrentAdBox(), held);
+    EXPECT_TRUE(held->IsOpenable());
+    EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("vosk_adbox_data0"))["endDate"], ready) << "as stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, TwoBoxesTest,
+                         testing::Values(TwoBoxes{"apart", "20 ..?.. coins\n40 ..?.. coins", true},
+                                         TwoBoxes{"together", "20 ..?.. coins count=2 step=0.1", false}));
 
 TEST(ItemRollTest, BandsAddUpAndIncludeTheirUpperBound) {
     using Tuning = GlobalProperties;

@@ -40,6 +40,8 @@ std::shared_ptr<AdBox> GameDataManager::GetAdBoxByType(AdBox::AdBoxType type) co
 }
 
 void GameDataManager::ObtainAdBox(AdBox::AdBoxType type) {
+    // The held one keeps its wait, whether it is over or not.
+    if (GetAdBoxByType(type)) return;
     const int number = static_cast<int>(type);
     currentBox = std::make_shared<AdBox>(
         AdBox{.type = number, .startDate = WallClock::Now(), .endDate = DataManager::AddMinute(number)});

@@ -6,7 +6,18 @@
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/run/blocks/BlockColoring.h"
 
+void NewObstacle::OnCreate() {
+    ResetableGameObject::OnCreate();
+    TakeRenderers();
+}
+
 void NewObstacle::OnRespawn() {
+    ResetableGameObject::OnRespawn();
+    isHit = false;
+    TakeRenderers();
+}
+
+void NewObstacle::TakeRenderers() {
     renderers = RefsBelow<MeshRenderer>(Object());
     InitColor();
 }
@@ -18,7 +29,8 @@ void NewObstacle::InitColor() {
 
 void NewObstacle::OnTriggerEnter(Collider& other) {
     auto* hero = other.Object().Get<ColorPlayerComp>();
-    if (!hero) return;
+    if (!hero || isHit) return;
+    isHit = true;
     StartRoutine(DisappearDirectly(BlockColoring::kFlashSeconds));
     hero->OnTriggerObstacle(colorSet);
 }

@@ -7,7 +7,7 @@
 
 class MeshRenderer;
 
-/// A coloured obstacle on its own, which vanishes at any hit and does not come back by itself.
+/// A coloured obstacle on its own, which vanishes at the first hit and comes back with its segment.
 class NewObstacle : public ResetableGameObject {
 public:
     ColorSet colorSet;
@@ -15,10 +15,13 @@ public:
     void InitColor();
     Routine DisappearDirectly(float duration);
 
-    void OnCreate() override { OnRespawn(); }
+    void OnCreate() override;
     void OnRespawn() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    void TakeRenderers();
+
     std::vector<Ref<MeshRenderer>> renderers;
+    bool isHit = false;  // since it was last laid
 };

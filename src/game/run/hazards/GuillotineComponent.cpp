@@ -10,9 +10,16 @@ constexpr float kBladeUp = 360, kBladeDown = 270;
 
 }  // namespace
 
-void GuillotineComponent::OnStart() {
+void GuillotineComponent::RaiseBlade() {
     TargetTransform->SetRotation(Euler(0, 0, kBladeUp));
     currentAngle = kBladeUp;
+}
+
+void GuillotineComponent::OnRespawn() {
+    ResetableGameObject::OnRespawn();
+    isWorking = false;
+    elaspedTime = 0;
+    RaiseBlade();
 }
 
 void GuillotineComponent::OnFrame() {

@@ -4,6 +4,12 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
+void TripleShooterComponent::OnRespawn() {
+    BollardComponent::OnRespawn();
+    needShoot = false;
+    isDone = false;
+}
+
 void TripleShooterComponent::OnFrame() {
     constexpr float kBallSpeed = 10;
     BollardComponent::OnFrame();

@@ -81,6 +81,8 @@ void ItemComponent::AddVisual() {
 }
 
 void ItemComponent::Collect(SceneObject& collector) {
+    // Two boxes of a type may lie on the track at once; the player keeps the first.
+    if (isAdboxType() && ItemRoll::IsHeldBox(Type)) return;
     collectorTransform = collector;
     if (Type == ItemType::Paint || Type == ItemType::DirectPaint) {
         Arrive();
@@ -110,6 +112,12 @@ Routine ItemComponent::FlyToCollector() {
 }
 
 void ItemComponent::Arrive() {
+    // Another box of its type, taken in the same moment, may have reached him first.
+    if (isAdboxType() && ItemRoll::IsHeldBox(Type)) {
+        isFollowing = false;
+        Object().SetActive(false);
+        return;
+    }
     collectorTransform->Require<CollectorComponent>().OnCollected(*this);
     isFollowing = false;
     IsCollected = true;

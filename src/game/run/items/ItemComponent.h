@@ -16,7 +16,7 @@ public:
     float duration = 0.1f;         // seconds; the time scale of the flight's cubic speed-up
     bool IsCollected = false;
 
-    /// Paint arrives at once; anything else starts its flight.
+    /// Paint arrives at once; anything else starts its flight, but for a box of a type that the player holds.
     void Collect(SceneObject& collector);
     bool IsFollowing() const { return isFollowing; }
     bool isAdboxType() const { return Type >= ItemType::AdBox5Min && Type <= ItemType::AdBox360Min; }

@@ -25,16 +25,21 @@ ItemType Kind(float roll) {
 }
 
 std::optional<ItemType> RewardBox(float roll) {
-    const Kestrow::GameDataManager* data = Kestrow::GameDataManager::Existing();
     const int percents[]{Tuning::percentOf5minAdbox, Tuning::percentOf30minAdbox, Tuning::percentOf120minAdbox};
     int bound = 0;
     for (int box = 0; box < AdBox::kTypeCount; ++box) {
         const bool last = box == std::ssize(percents);
         if (!last) bound += percents[box];
-        const bool held = data && data->GetAdBoxByType(static_cast<AdBox::AdBoxType>(box));
-        if (!held && (last || roll < bound)) return static_cast<ItemType>(static_cast<int>(ItemType::AdBox5Min) + box);
+        const auto type = static_cast<ItemType>(static_cast<int>(ItemType::AdBox5Min) + box);
+        if (!IsHeldBox(type) && (last || roll < bound)) return type;
     }
     return std::nullopt;
+}
+
+bool IsHeldBox(ItemType type) {
+    const Kestrow::GameDataManager* data = Kestrow::GameDataManager::Existing();
+    const int box = static_cast<int>(type) - static_cast<int>(ItemType::AdBox5Min);
+    return data && box >= 0 && box < AdBox::kTypeCount && data->GetAdBoxByType(static_cast<AdBox::AdBoxType>(box));
 }
 
 }  // namespace ItemRoll

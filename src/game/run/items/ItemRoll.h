@@ -11,5 +11,7 @@ namespace ItemRoll {
 ItemType Kind(float roll);
 /// A box of a type that the player does not hold yet; none when the roll finds no such type.
 std::optional<ItemType> RewardBox(float roll);
+/// Whether the player holds a box of that item's type. Without the game's data no box is ever held.
+bool IsHeldBox(ItemType type);
 
 }  // namespace ItemRoll

@@ -6,6 +6,20 @@
 
 namespace vandrel::ai {
 
+void ShootAIComponent::OnCreate() {
+    MoveSetAIComponent::OnCreate();
+    firstState = currentState;
+}
+
+void ShootAIComponent::OnRespawn() {
+    aiActive = false;
+    if (firstState) currentState = firstState;
+    stateTimeElapsed = 0;
+    currentShootCount = 0;
+    isShootDelay = false;
+    elapsedDelayTime = 0;
+}
+
 void ShootAction::Act(StateController& controller) const {
     auto& cannon = dynamic_cast<ShootAIComponent&>(controller);
     if (cannon.isShootDelay || cannon.shootCount < 1) {

@@ -2,11 +2,12 @@
 
 #include "engine/scene/Template.h"
 #include "game/run/machines/MoveSetAIComponent.h"
+#include "game/run/track/IResetable.h"
 
 namespace vandrel::ai {
 
-/// A cannon. It fires its shots once in its life.
-class ShootAIComponent : public MoveSetAIComponent {
+/// A cannon. It fires its shots once each time its segment is laid, and sleeps again until woken.
+class ShootAIComponent : public MoveSetAIComponent, public Kestrow::IResetable {
 public:
     Template shootPrefab;  // with a body
     Ref<SceneObject> shootPosition;
@@ -17,6 +18,13 @@ public:
     float shootDelay = 0;  // seconds between two shots
     bool isShootDelay = false;
     float elapsedDelayTime = 0;
+
+    void OnCreate() override;
+    void OnRespawn() override;
+    void OnUnspawn() override {}
+
+private:
+    const State* firstState = nullptr;  // as authored
 };
 
 /// Fires, unless the cannon is waiting.

@@ -14,6 +14,11 @@ void MoveTowardsChild::OnCreate() {
     targetVec3 = {Vec2(position), targetVec3.z};
 }
 
+void MoveTowardsChild::OnRespawn() {
+    ResetableGameObject::OnRespawn();
+    moveToward = false;
+}
+
 void MoveTowardsChild::OnFrame() {
     if (moveToward) Object().SetLocalPosition(MoveTowards(Object().LocalPosition(), targetVec3, speed * Time::Delta()));
 }
@@ -25,6 +30,12 @@ void MoveTowardsChild::OnTriggerEnter(Collider& other) {
 void MoveTowardsParent::OnCreate() {
     ResetableGameObject::OnCreate();
     moveChildren = RefsBelow<MoveTowardsChild>(Object());
+}
+
+void MoveTowardsParent::OnRespawn() {
+    ResetableGameObject::OnRespawn();
+    // Those it has not sent off yet wait for the hero's next approach.
+    StopRoutines();
 }
 
 Routine MoveTowardsParent::MoveChildren() {

@@ -5,12 +5,13 @@
 #include "game/run/track/ResetableGameObject.h"
 #include "game/run/triggers/IEventPlay.h"
 
-/// Travels back down the track until it touches a sibling. Once started, it sets off at once whenever it is laid again.
+/// Travels back down the track, once its parent sends it off, until it touches a sibling.
 class MoveTowardsChild : public ResetableGameObject {
 public:
     void MoveStart(float moveSpeed);
 
     void OnCreate() override;
+    void OnRespawn() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -27,6 +28,7 @@ public:
     float moveWaitTime = 2;  // seconds from one to the next
 
     void OnCreate() override;
+    void OnRespawn() override;
     void OnAreaDetected(SceneObject&, SceneObject*) override { StartRoutine(MoveChildren()); }
 
 private:

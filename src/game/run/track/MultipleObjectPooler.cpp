@@ -76,7 +76,8 @@ void MultipleObjectPooler::CreateLevelPool(Difficulty difficulty) {
 void MultipleObjectPooler::CreateFlyFeverMaps() {
     SceneObject& holder = Scene::Active().Add("[FlyFeverMapPooler] Fever Maps");
     for (const TolvFlyFeverMap& entry : mapAsset.FlyFeverMapList) {
-        pooledFlyFeverMap.push_back(InstantiateFree(entry.FlyMapPrefab, &holder, entry.name()));
+        const auto length = static_cast<float>(entry.MapSize * Kestrow::Pool::kMapSizeUnit);
+        pooledFlyFeverMap.push_back({InstantiateFree(entry.FlyMapPrefab, &holder, entry.name()), length});
     }
 }
 
@@ -206,9 +207,13 @@ SceneObject* MultipleObjectPooler::GetPooledGameObjectOfType(std::string_view na
     return &copy;
 }
 
-SceneObject* MultipleObjectPooler::GetFlyFeverMap() {
+SceneObject* MultipleObjectPooler::GetFlyFeverMap(float z) {
     CwLists::Shuffle(pooledFlyFeverMap);
-    return pooledFlyFeverMap.empty() ? nullptr : pooledFlyFeverMap.front().Get();
+    // One that lies under him, or ahead, would be pulled away and have its coins back.
+    const auto free = std::ranges::find_if(pooledFlyFeverMap, [z](const FlightMap& map) {
+        return !map.instance->ActiveSelf() || map.instance->Position().z + map.length <= z;
+    });
+    return free == pooledFlyFeverMap.end() ? nullptr : free->instance.Get();
 }
 
 const MultipleObjectPooler::Entry* MultipleObjectPooler::GetPoolObject(const SceneObject* instance) {

@@ -40,8 +40,8 @@ public:
     SceneObject* GetPooledGameObject() override;
     /// A free instance of that name, copying one if need be.
     SceneObject* GetPooledGameObjectOfType(std::string_view name);
-    /// Any of the tracks in the air, in use or not; null when there are none.
-    SceneObject* GetFlyFeverMap();
+    /// One of the tracks in the air that is free at `z`: never laid, or ending before it. Null when none is.
+    SceneObject* GetFlyFeverMap(float z);
     const std::map<Difficulty, Ref<SceneObject>>& CoinMapPool() const { return pooledCoinMap; }
 
     Difficulty CurrentDifficulty() const { return currentDifficulty; }
@@ -69,6 +69,10 @@ private:
         Instances instances;
         size_t originalCount = 0;  // those made at the start, over which the order rules cycle
     };
+    struct FlightMap {
+        Ref<SceneObject> instance;
+        float length = 0;  // metres
+    };
 
     void CreatMapPools();
     void CreateLevelPool(Difficulty difficulty);
@@ -89,7 +93,7 @@ private:
     std::map<Difficulty, LevelPool> levelMapList;
     Ref<SceneObject> waitingPool;  // holds instances that are made later
     Ref<SceneObject> firstMap;
-    Instances pooledFlyFeverMap;
+    std::vector<FlightMap> pooledFlyFeverMap;
     std::map<Difficulty, Ref<SceneObject>> pooledCoinMap;
     std::string lastPooledObjectName;
     size_t currentIndex = 0;

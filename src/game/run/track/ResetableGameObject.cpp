@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 void ResetableGameObject::RespawnAll(const SceneObject& root) {
-    for (auto* prop : root.GetAllInChildren<ResetableGameObject>(Inactive::Include)) {
+    for (auto* prop : root.GetAllInChildren<Kestrow::IResetable>(Inactive::Include)) {
         Log::Guarded([&] { prop->OnRespawn(); });
     }
 }

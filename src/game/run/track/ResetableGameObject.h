@@ -7,7 +7,8 @@
 /// The base of the level props: shows again, in its authored place, when its segment is laid again.
 class ResetableGameObject : public Component, public Kestrow::IResetable {
 public:
-    /// Restores every prop on and below `root`, hidden ones too. An error in one does not keep the others from it.
+    /// Restores whatever is resettable on and below `root`, hidden ones too. An error in one does not keep the others
+    /// from it.
     static void RespawnAll(const SceneObject& root);
 
     void OnCreate() override;

@@ -141,11 +141,12 @@ void TolvriderSpawner::RemoveLastMapFlyItem(const SceneObject& segment) {
 
 void TolvriderSpawner::SpawnFlyFeverMap() {
     const LevelManager& level = LevelManager::Instance();
-    SceneObject* map = TolvPooler->GetFlyFeverMap();
-    if (!map || !level.LastEnterMap()) return;
+    if (!level.LastEnterMap()) return;
+    const float heroZ = level.CurrentPlayableCharacters.at(0)->Object().Position().z;
+    SceneObject* map = TolvPooler->GetFlyFeverMap(heroZ);
+    if (!map) return;
     const Vec3 ground = level.LastEnterMap()->Position();
-    map->SetPosition({ground.x, ground.y + State::FlyState::flyYPosition - kFlyMapBelowHero,
-                      level.CurrentPlayableCharacters.at(0)->Object().Position().z});
+    map->SetPosition({ground.x, ground.y + State::FlyState::flyYPosition - kFlyMapBelowHero, heroZ});
     map->SetActive(true);
     ResetableGameObject::RespawnAll(*map);
 }

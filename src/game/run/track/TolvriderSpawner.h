@@ -37,7 +37,7 @@ public:
     SceneObject* Spawn(Vec3 position);
     /// For `HARDCORE`, the finish map.
     void SpawnCoinMap(Pool::TolvMapDifficulty difficulty);
-    /// Places a track in the air ahead of the hero, who has just taken off.
+    /// Places a track in the air ahead of the hero, who has just taken off, unless every one is still in use.
     void SpawnFlyFeverMap();
     static void RemoveLastMapFlyItem(const SceneObject& segment);
     static float GetRandomFloor(float min, float max);
