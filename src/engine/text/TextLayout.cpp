@@ -11,7 +11,8 @@ constexpr float kMinScale = 0.35f;
 constexpr float kShrinkStep = 0.04f;
 constexpr float kSlack = 0.01f;  // units that rounding may add
 
-constexpr std::u32string_view kNeverFirst = U",.!?:;)]%…、。，．！？：；）」』】〉》”’・ー～っゃゅょッャュョァィゥェォ";
+constexpr std::u32string_view kNeverFirst =
+    U",.!?:;)]}%…、。，．！？：；）］｝」』】〕〉》〗〙”’»・ー～々ゝゞヽヾっゃゅょぁぃぅぇぉゎッャュョァィゥェォヮヵヶ";
 constexpr std::u32string_view kNeverLast = U"([（「『【〈《“‘";
 
 bool IsBlank(char32_t code) {
@@ -27,11 +28,15 @@ bool BreaksAnywhere(char32_t code) {
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after)) return false;
     if (IsBlank(before)) return true;
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (TextLayout::NeverStartsLine(after) || kNeverLast.find(before) != kNeverLast.npos) return false;
     return BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
 }  // namespace
+
+bool TextLayout::NeverStartsLine(char32_t code) {
+    return kNeverFirst.find(code) != kNeverFirst.npos;
+}
 
 TextLayout::TextLayout(std::string text, const Settings& settings) : text(std::move(text)), settings(settings) {
     Shape();
@@ -81,6 +86,7 @@ TextLayout::Line TextLayout::NextLine(size_t begin, float width) const {
         line.width = pen;
         line.size = std::max(line.size, item.size);
     }
+    line.endsParagraph = true;
     return line;
 }
 
@@ -115,6 +121,13 @@ std::vector<TextLayout::Line> TextLayout::Fit() {
 
 void TextLayout::Place(std::span<const Line> lines) {
     lineCount = static_cast<int>(lines.size());
+    for (const Line& line : lines) {
+        ShownLine& shown = shownLines.emplace_back();
+        shown.continues = &line != &lines.front() && !(&line - 1)->endsParagraph;
+        for (const Item& item : std::span(items).subspan(line.begin, line.end - line.begin)) {
+            if (!IsBlank(item.code)) shown.characters += item.sprite ? U'\uFFFC' : item.code;
+        }
+    }
     const Vec2 size = SizeOf(lines) * scale;
     extent.min = (settings.box - size) * Vec2(settings.alignment, settings.alignTop ? 1 : 0.5f);
     extent.max = extent.min + size;
