@@ -26,9 +26,9 @@ bool BreaksAnywhere(char32_t code) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsBlank(after)) return false;
+    if (IsBlank(after) || TextLayout::NeverStartsLine(after)) return false;
     if (IsBlank(before)) return true;
-    if (TextLayout::NeverStartsLine(after) || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (kNeverLast.find(before) != kNeverLast.npos) return false;
     return BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
@@ -90,9 +90,47 @@ TextLayout::Line TextLayout::NextLine(size_t begin, float width) const {
     return line;
 }
 
+TextLayout::Line TextLayout::Measured(size_t begin, size_t end) const {
+    Line line{.begin = begin, .end = end, .size = items[begin].size};
+    float pen = 0;
+    for (const Item& item : std::span(items).subspan(begin, end - begin)) {
+        pen += item.glyph.advance * item.size;
+        if (IsBlank(item.code)) continue;
+        line.width = pen;
+        line.size = std::max(line.size, item.size);
+    }
+    return line;
+}
+
+bool TextLayout::IsLone(const Line& line) const {
+    return std::ranges::count_if(std::span(items).subspan(line.begin, line.end - line.begin), [](const Item& item) {
+               return !IsBlank(item.code) && !NeverStartsLine(item.code);
+           }) <= 1;
+}
+
+/// A paragraph that would end in a line of one character takes the end of the line before down with it, where that
+/// line can spare it and the two still fit.
+std::optional<TextLayout::Line> TextLayout::Widened(const Line& last, Line& before, float width) const {
+    for (size_t at = before.end - 1; at > before.begin + 1; --at) {
+        if (!MayBreakBetween(items[at - 1].code, items[at].code)) continue;
+        const Line shorter = Measured(before.begin, at);
+        const Line widened = NextLine(at, width);
+        if (IsLone(shorter) || widened.end != last.end) return {};
+        before = shorter;
+        return widened;
+    }
+    return {};
+}
+
 std::vector<TextLayout::Line> TextLayout::Break(float width) const {
     std::vector<Line> lines;
-    for (size_t begin = 0; begin < items.size(); begin = lines.back().end) lines.push_back(NextLine(begin, width));
+    for (size_t begin = 0; begin < items.size(); begin = lines.back().end) {
+        Line line = NextLine(begin, width);
+        if (line.endsParagraph && !lines.empty() && !lines.back().endsParagraph && IsLone(line)) {
+            line = Widened(line, lines.back(), width).value_or(line);
+        }
+        lines.push_back(line);
+    }
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ private:
 
     void Shape();
     Line NextLine(size_t begin, float width) const;
+    Line Measured(size_t begin, size_t end) const;
+    bool IsLone(const Line& line) const;
+    std::optional<Line> Widened(const Line& last, Line& before, float width) const;
     std::vector<Line> Break(float width) const;
     static Vec2 SizeOf(std::span<const Line> lines);
     std::vector<Line> Fit();
