@@ -81,7 +81,8 @@ TEST_F(EveryScreenTest, TheMenuAndItsOverlays) {
         int backs = 1;
     } screens[] = {
         {0, "", "Menu", 0},
-        {1, "", "Endless Stage", 0},
+        {1, "", "Second Stage", 0},
+        {7, "", "Endless Stage", 0},
         {4, "", "Chapter For Sale", 0},
         {0, "tap Settings", "Settings"},
         {0, "tap Levels", "Level List"},
