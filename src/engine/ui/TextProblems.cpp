@@ -26,7 +26,6 @@ struct ShownText {
     const TextLayout* layout;
     Corners corners;  // of its text on the screen, which a turn may tilt
     Rect clip;
-    bool inWorld = false;
 
     Rect Box() const {
         Rect box{corners[0], corners[0]};
@@ -83,7 +82,7 @@ std::vector<ShownText> TextsInTheWorld() {
         if (!label->onTop || !label->Running() || label->text.empty() || label->color.a <= 0) continue;
         const std::optional<Rect> rect = label->ScreenRect(view, label->Object().Position());
         if (!rect || IsEmpty(Overlap(*rect, {{0, 0}, kScreenSize}))) continue;
-        texts.push_back({label, &label->WorldLayout(), CornersOf(*rect, Mat4(1)), {{0, 0}, kScreenSize}, true});
+        texts.push_back({label, &label->WorldLayout(), CornersOf(*rect, Mat4(1)), {{0, 0}, kScreenSize}});
     }
     return texts;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kRoom{2000, 2000};  // units; more than any text needs
 constexpr float kPixelsPerUnit = 1.5f;
 
-/// In units from the screen's lower left corner, and the distance ahead of the eye.
+/// In units from the screen's lower left corner; empty behind the eye.
 std::optional<Vec2> OnScreen(const Viewpoint& view, Vec3 point) {
     const Vec4 clip = view.viewProjection * Vec4(point, 1);
     if (clip.w <= 0) return {};
@@ -43,7 +43,7 @@ public:
         if (!label || !label->Running() || label->text.empty() || label->color.a <= 0) return;
         const Vec3 at = Object().DrawPosition();
         const std::optional<Placement> placement = label->Place(queue.View(), at);
-        const Vec2 shift = placement ? placement->shift / placement->scale : Vec2(0);
+        const Vec2 shift = placement && placement->scale > 0 ? placement->shift / placement->scale : Vec2(0);
         const float scale = label->metresPerUnit * Object().WorldScale().y;
         Brush brush(kPixelsPerUnit, [&](const Texture* texture, auto triangles) {
             queue.AddBillboard(texture, triangles, at, scale, label->onTop);
