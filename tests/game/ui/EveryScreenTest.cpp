@@ -34,24 +34,38 @@ protected:
     }
     /// As the screen is now, in the language that is set.
     void Note(const std::string& screen, std::string_view language) {
-        for (const std::string& problem : Ui::TextProblems()) {
-            const std::string line = Format("{0} in {1}: {2}", screen, language, problem);
-            if (std::ranges::find(problems, line) == problems.end()) problems.push_back(line);
-        }
+        Record(screen, language);
         if (const char* folder = std::getenv("TOLVANE_SHEET")) {
             std::string name = screen;
             std::ranges::replace(name, ' ', '-');
             Drive(Format("shot {0}/{1}-{2}.png", folder, name, language));
         }
     }
+    void Record(const std::string& screen, std::string_view language) {
+        for (const std::string& problem : Ui::TextProblems()) {
+            const std::string line = Format("{0} in {1}: {2}", screen, language, problem);
+            if (std::ranges::find(problems, line) == problems.end()) problems.push_back(line);
+        }
+    }
+    /// In every language, looks at every frame of a popup as it comes in.
+    void Pop(const std::string& screen, const std::function<void()>& show) {
+        for (const std::string_view language : LanguageManager::kLanguages) {
+            LanguageManager::SetLanguage(language);
+            Step();
+            show();
+            for (float shown = 0; shown < 0.4f; shown += Driver::kFrame) {
+                Step();
+                Record(screen, language);
+            }
+            Note(screen, language);
+        }
+        LanguageManager::SetLanguage("EN");
+    }
     /// Rides on and looks every quarter of a second.
     void RideAndLook(const std::string& screen, std::string_view language, float seconds) {
         for (float ridden = 0; ridden < seconds; ridden += 0.25f) {
             Drive("ride 0.25");
-            for (const std::string& problem : Ui::TextProblems()) {
-                const std::string line = Format("{0} in {1}: {2}", screen, language, problem);
-                if (std::ranges::find(problems, line) == problems.end()) problems.push_back(line);
-            }
+            Record(screen, language);
         }
         Note(screen, language);
     }
@@ -134,26 +148,14 @@ TEST_F(EveryScreenTest, TheRideAndItsPopups) {
     Check("Stage Title");
     Drive("until scene Japan\nuntil status == GameInProgress");
     InGameUICanvasComp& hud = InGameUICanvasComp::Instance();
-    for (const int combo : {2, 3, 5, 10, 15, 30}) {
-        hud.UpdateCombo(combo);
-        Wait(0.4f);
-        Check(Format("Combo {0}", combo));
-    }
+    for (const int combo : {2, 3, 5, 10, 15, 30}) Pop(Format("Combo {0}", combo), [&] { hud.UpdateCombo(combo); });
     using Trick = SnowBoardPlayer::TrickType;
     for (const Trick trick : {Trick::OPPS, Trick::GOOD, Trick::GREAT, Trick::PERFECT}) {
-        hud.ShowSkillInfo(trick);
-        Wait(0.4f);
-        Check(Format("Landing {0}", static_cast<int>(trick)));
+        Pop(Format("Landing {0}", static_cast<int>(trick)), [&] { hud.ShowSkillInfo(trick); });
     }
-    hud.ShowColorChange(kWhite);
-    Wait(0.4f);
-    Check("New Colour");
-    hud.ObtainArtifact();
-    Wait(0.4f);
-    Check("Piece Found");
-    hud.ObtainAdBox(AdBox::AdBoxType::Min360);
-    Wait(0.4f);
-    Check("Box Found");
+    Pop("New Colour", [&] { hud.ShowColorChange(kWhite); });
+    Pop("Piece Found", [&] { hud.ObtainArtifact(); });
+    Pop("Box Found", [&] { hud.ObtainAdBox(AdBox::AdBoxType::Min360); });
     // Its coins, combos and landings as they come, in the close view of a trick with a combo up, and after it.
     for (const std::string_view language : LanguageManager::kLanguages) {
         LanguageManager::SetLanguage(language);
