@@ -126,7 +126,7 @@ TEST_F(EveryScreenTest, TheMenuAndItsOverlays) {
 
 TEST_F(EveryScreenTest, TheTutorialsCards) {
     Launch("--language EN");
-    Drive("until scene Tutorial-Arctic\nuntil tappable \"Go Btn\"");
+    Drive("until scene Tutorial-Arctic\nuntil tappable \"Go Btn\"\nwait 0.5");
     Check("Tutorial Start");
     Drive("tap \"Go Btn\"");
     for (int card = 3; card <= 7; ++card) {
@@ -168,7 +168,7 @@ TEST_F(EveryScreenTest, TheRideAndItsPopups) {
 
 TEST_F(EveryScreenTest, TheScreensThatCloseARun) {
     Launch("--dev --language EN");
-    Drive("level 1\nuntil status == GameInProgress\nride 4\nkey Escape\nuntil tappable \"Restart Btn\"");
+    Drive("level 1\nuntil status == GameInProgress\nride 4\nkey Escape\nuntil tappable \"Restart Btn\"\nwait 0.5");
     Check("Pause");
     LevelManager::obtainedBoards = {Kestrow::GameDataManager::Instance().GetBoardByID(20)};
     Kestrow::GameDataManager::Instance().ObtainArtifact();
