@@ -46,6 +46,9 @@ void AddHeadText(SceneObject& hero) {
     label.metresPerUnit = 0.0085f;
     label.offset = {62, 22};  // beside his head, clear of the row ahead
     label.onTop = true;
+    // On the screen in a close view of a trick, below the popups at the top of the HUD and above the fever button and
+    // the mission toast at its foot.
+    label.keepWithin = {{12, 190}, {528, 660}};
     label.outlineWidth = 3;
     label.outlineColor = palette::kInk;
 }

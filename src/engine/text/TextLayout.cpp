@@ -11,7 +11,8 @@ constexpr float kMinScale = 0.35f;
 constexpr float kShrinkStep = 0.04f;
 constexpr float kSlack = 0.01f;  // units that rounding may add
 
-constexpr std::u32string_view kNeverFirst = U",.!?:;)]%…、。，．！？：；）」』】〉》”’・ー～っゃゅょッャュョァィゥェォ";
+constexpr std::u32string_view kNeverFirst =
+    U",.!?:;)]}%…、。，．！？：；）］｝」』】〕〉》〗〙”’»・ー～々ゝゞヽヾっゃゅょぁぃぅぇぉゎッャュョァィゥェォヮヵヶ";
 constexpr std::u32string_view kNeverLast = U"([（「『【〈《“‘";
 
 bool IsBlank(char32_t code) {
@@ -25,13 +26,17 @@ bool BreaksAnywhere(char32_t code) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsBlank(after)) return false;
+    if (IsBlank(after) || TextLayout::NeverStartsLine(after)) return false;
     if (IsBlank(before)) return true;
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (kNeverLast.find(before) != kNeverLast.npos) return false;
     return BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
 }  // namespace
+
+bool TextLayout::NeverStartsLine(char32_t code) {
+    return kNeverFirst.find(code) != kNeverFirst.npos;
+}
 
 TextLayout::TextLayout(std::string text, const Settings& settings) : text(std::move(text)), settings(settings) {
     Shape();
@@ -81,12 +86,51 @@ TextLayout::Line TextLayout::NextLine(size_t begin, float width) const {
         line.width = pen;
         line.size = std::max(line.size, item.size);
     }
+    line.endsParagraph = true;
     return line;
+}
+
+TextLayout::Line TextLayout::Measured(size_t begin, size_t end) const {
+    Line line{.begin = begin, .end = end, .size = items[begin].size};
+    float pen = 0;
+    for (const Item& item : std::span(items).subspan(begin, end - begin)) {
+        pen += item.glyph.advance * item.size;
+        if (IsBlank(item.code)) continue;
+        line.width = pen;
+        line.size = std::max(line.size, item.size);
+    }
+    return line;
+}
+
+bool TextLayout::IsLone(const Line& line) const {
+    return std::ranges::count_if(std::span(items).subspan(line.begin, line.end - line.begin), [](const Item& item) {
+               return !IsBlank(item.code) && !NeverStartsLine(item.code);
+           }) <= 1;
+}
+
+/// A paragraph that would end in a line of one character takes the end of the line before down with it, where that
+/// line can spare it and the two still fit.
+std::optional<TextLayout::Line> TextLayout::Widened(const Line& last, Line& before, float width) const {
+    for (size_t at = before.end - 1; at > before.begin + 1; --at) {
+        if (!MayBreakBetween(items[at - 1].code, items[at].code)) continue;
+        const Line shorter = Measured(before.begin, at);
+        const Line widened = NextLine(at, width);
+        if (IsLone(shorter) || widened.end != last.end) return {};
+        before = shorter;
+        return widened;
+    }
+    return {};
 }
 
 std::vector<TextLayout::Line> TextLayout::Break(float width) const {
     std::vector<Line> lines;
-    for (size_t begin = 0; begin < items.size(); begin = lines.back().end) lines.push_back(NextLine(begin, width));
+    for (size_t begin = 0; begin < items.size(); begin = lines.back().end) {
+        Line line = NextLine(begin, width);
+        if (line.endsParagraph && !lines.empty() && !lines.back().endsParagraph && IsLone(line)) {
+            line = Widened(line, lines.back(), width).value_or(line);
+        }
+        lines.push_back(line);
+    }
     return lines;
 }
 
@@ -115,6 +159,13 @@ std::vector<TextLayout::Line> TextLayout::Fit() {
 
 void TextLayout::Place(std::span<const Line> lines) {
     lineCount = static_cast<int>(lines.size());
+    for (const Line& line : lines) {
+        ShownLine& shown = shownLines.emplace_back();
+        shown.continues = &line != &lines.front() && !(&line - 1)->endsParagraph;
+        for (const Item& item : std::span(items).subspan(line.begin, line.end - line.begin)) {
+            if (!IsBlank(item.code)) shown.characters += item.sprite ? U'\uFFFC' : item.code;
+        }
+    }
     const Vec2 size = SizeOf(lines) * scale;
     extent.min = (settings.box - size) * Vec2(settings.alignment, settings.alignTop ? 1 : 0.5f);
     extent.max = extent.min + size;

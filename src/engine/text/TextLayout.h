@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ public:
         Glyph glyph;
         Vec2 pen{0, 0};  // on the baseline, from the box's lower left corner
     };
+    struct ShownLine {
+        std::u32string characters;  // without blanks; a picture is U+FFFC
+        bool continues = false;     // the paragraph of the line before, broken to fit the box
+    };
+
+    /// A full stop, a comma, a closing bracket, a small kana: what a reader of Chinese or Japanese never sees first on
+    /// a line.
+    static bool NeverStartsLine(char32_t code);
 
     TextLayout(std::string text, const Settings& settings);
 
@@ -47,6 +56,7 @@ public:
     Rect Extent() const { return extent; }
     /// The characters that no font has.
     std::u32string Missing() const;
+    std::span<const ShownLine> Lines() const { return shownLines; }
 
 private:
     struct Line {
@@ -54,10 +64,14 @@ private:
         float width = 0;  // without trailing blanks, unscaled
         float size = 0;   // of its largest character, unscaled
         bool splitsWord = false;
+        bool endsParagraph = false;
     };
 
     void Shape();
     Line NextLine(size_t begin, float width) const;
+    Line Measured(size_t begin, size_t end) const;
+    bool IsLone(const Line& line) const;
+    std::optional<Line> Widened(const Line& last, Line& before, float width) const;
     std::vector<Line> Break(float width) const;
     static Vec2 SizeOf(std::span<const Line> lines);
     std::vector<Line> Fit();
@@ -66,6 +80,7 @@ private:
     std::string text;
     Settings settings;
     std::vector<Item> items;
+    std::vector<ShownLine> shownLines;
     Rect extent;
     float scale = 1;
     int lineCount = 0;

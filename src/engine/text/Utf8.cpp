@@ -40,3 +40,19 @@ void Utf8::PopBack(std::string& text) {
         if (!Continues(last)) return;
     }
 }
+
+std::string Utf8::Encode(std::u32string_view text) {
+    std::string encoded;
+    for (const char32_t code : text) {
+        const int length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (length == 1) {
+            encoded += static_cast<char>(code);
+            continue;
+        }
+        encoded += static_cast<char>((0xF00 >> length) | (code >> (6 * (length - 1))));
+        for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
+            encoded += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
+        }
+    }
+    return encoded;
+}

@@ -9,5 +9,6 @@ namespace Utf8 {
 char32_t Take(std::string_view& text);
 int Length(std::string_view text);
 void PopBack(std::string& text);
+std::string Encode(std::u32string_view text);
 
 }  // namespace Utf8

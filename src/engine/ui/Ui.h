@@ -23,8 +23,9 @@ bool IsReachable(const Control& control);
 /// Those that a press would reach now.
 std::vector<Control*> ReachableControls();
 std::vector<Label*> VisibleLabels();
-/// A line for each visible label that overflows, is shrunk too far to read, runs into another, or holds characters
-/// that the fonts lack.
+/// A line for each visible label that overflows, is shrunk too far to read, runs into another or past the screen's
+/// edge, holds characters that the fonts lack, or is broken into a line of one character or one that opens with a
+/// closing mark. The labels drawn over the 3D view count too.
 std::vector<std::string> TextProblems();
 
 /// The control that Enter presses and that the arrow keys move on from, or null.

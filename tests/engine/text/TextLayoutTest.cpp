@@ -28,8 +28,11 @@ TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
         {"one two three", 4.2f, U"onetwo|three"},
         {"one\n\ntwo", 20, U"one|two"},
         {"撞碎同色方块", 4, U"撞碎同色|方块"},
-        {"撞碎方块。好", 4, U"撞碎方|块。好"},  // no line starts with a full stop
-        {"获得1,200金币", 4, U"获得|1,200金|币"},
+        {"撞碎方块。好", 4, U"撞碎方|块。好"},     // no line starts with a full stop
+        {"获得1,200金币", 4, U"获得|1,200|金币"},  // nor is one character left alone at the end
+        {"集めよう。", 4, U"集め|よう。"},
+        {"得到一些硬币。", 6, U"得到一些|硬币。"},
+        {"（方块）好", 3, U"（方|块）好"},
         {"이전 레벨을 먼저", 4, U"이전|레벨을|먼저"},
     };
     for (const auto& [text, width, lines] : cases) {

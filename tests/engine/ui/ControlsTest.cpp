@@ -1,12 +1,15 @@
 #include "content/widgets/Widgets.h"
 #include "engine/input/Actions.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/TouchPad.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/WorldLabel.h"
 #include "support/GameTest.h"
 
 using namespace widgets;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class ControlsTest : public GameTest {
 protected:
@@ -117,4 +120,34 @@ TEST_F(ControlsTest, TextProblemsAreFoundUnlessADimmerHidesThem) {
     EXPECT_THAT(Ui::TextProblems(), ElementsAre(HasSubstr("Tight"), HasSubstr("runs into Canvas/First")));
     AddDimmer(*canvas);
     EXPECT_THAT(Ui::TextProblems(), ElementsAre());
+}
+
+TEST_F(ControlsTest, TextProblemsLookAtTheTextAsItIsDrawnOverTheViewAndTheScreen) {
+    // Tilted together, their boxes overlap but their letters do not.
+    SceneObject& tilted = AddRect(*canvas, "Tilted", Mid(0, 300, 220, 130));
+    tilted.SetLocalEuler({0, 0, 8});
+    AddLabel(tilted, "Count", Top(0, 0, 200, 84), {.text = "30", .size = 70});
+    AddLabel(tilted, "Rank", Bottom(0, 0, 210, 38), {.text = "INCREDIBLE!", .size = 30});
+    AddLabel(*canvas, "Edge", Mid(240, -100, 200, 30), {.text = "Past the edge"});
+    AddLabel(*canvas, "Narrow", Mid(0, -200, 44, 120), {.text = "撞碎。好", .size = 20, .wrap = true});
+    AddLabel(*canvas, "Under", Mid(0, 0, 200, 40), {.text = "Under"});
+
+    Scene::Active().Add("Eye", {.position = {0, 0, -10}}).Add<Camera>();
+    const auto addOverTheView = [](std::string name, Vec3 at, Rect keepWithin) {
+        auto& label = Scene::Active().Add(std::move(name), {.position = at}).Add<WorldLabel>();
+        label.text = "+ 100";
+        label.fontSize = 30;
+        label.onTop = true;
+        label.keepWithin = keepWithin;
+    };
+    addOverTheView("Loose", {3, -2, 0}, {});
+    addOverTheView("Kept", {3, 2, 0}, Grown({{0, 0}, kScreenSize}, -12));
+    addOverTheView("Middle", kZero, {});
+    EXPECT_THAT(Ui::TextProblems(),
+                UnorderedElementsAre(HasSubstr("Loose \"+ 100\" runs past the right edge of the screen"),
+                                     HasSubstr("Edge \"Past the edge\" runs past the right edge of the screen"),
+                                     HasSubstr("\"撞碎。好\" leaves \"撞\" alone on a line"),
+                                     HasSubstr("\"撞碎。好\" leaves \"碎。\" alone on a line"),
+                                     HasSubstr("\"撞碎。好\" leaves \"好\" alone on a line"),
+                                     HasSubstr("Under \"Under\" runs into Middle")));
 }

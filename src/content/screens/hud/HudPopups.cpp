@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kShow = "On";
 
 void AddCombo(SceneObject& root, InGameUICanvasComp& hud) {
-    CanvasGroup& group = AddGroup(root, "Combo", TopRight(124, 206, 220, 130));
+    CanvasGroup& group = AddGroup(root, "Combo", TopRight(150, 206, 220, 130));
     SceneObject& panel = group.Object();
     panel.SetLocalEuler({0, 0, 8});
     panel.Add<Animator>(OnTrigger(kShow, Bump(1.35f)));

@@ -165,6 +165,7 @@ void BuildStageModel(SceneObject& model, const Chapter& chapter) {
     AddFlagIslet(diorama, stage);
     AddGalleryIslet(diorama, chapter, stage);
     AddRewardPlinth(diorama, stage);
+    stage.besideIsland = {diorama.At("Flag Islet"), diorama.At("Gallery Islet"), diorama.At("Reward")};
     stage.ProgressCompleteParticle = AddSparkles(diorama);
 
     // No look of a stage shows its three signs, so they need no meshes.

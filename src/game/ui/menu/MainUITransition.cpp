@@ -13,6 +13,7 @@
 #include "game/ui/menu/MenuOffers.h"
 #include "game/ui/menu/OverlayPanels.h"
 #include "game/ui/menu/settings/MainSetting.h"
+#include "game/ui/menu/stages/StageObject.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void MainUITransition::Switch(int type) {
     if (adShip) adShip->SetActive(false);
     Open(type);
     mainAnimator->SetMode(type);
+    const bool cardOverStage = CURRENT_OVERLAY == STAGE || CURRENT_OVERLAY == INFINITE_RANK;
+    for (const Ref<StageObject>& stage : mainUIController->StageObjects) stage->StepAside(cardOverStage);
     ShowInfiniteBadge(CURRENT_OVERLAY == MAIN && mainUIController->currentStageIdx == 1);
 }
 

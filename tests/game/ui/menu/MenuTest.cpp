@@ -1,5 +1,6 @@
 #include "engine/base/Format.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
@@ -165,6 +166,26 @@ TEST_F(MenuTest, EveryOverlayFitsInEveryLanguageAndTheBackButtonLeavesIt) {
     // Nothing that has closed is left on the back stack.
     Menu().SetIndex(0);
     Drive("key Escape\nwait 0.3\nexpect texts contains \"Do you really want to quit the game?\"");
+}
+
+TEST_F(MenuTest, TheStageCardAndTheRankingLeaveNothingBesideTheIslandShowingAtTheirSides) {
+    for (const int stage : {0, 7}) {
+        Menu().SetIndex(stage);
+        Wait(0.5f);
+        const auto across = [&] {
+            std::vector<float> shares;
+            for (const Ref<SceneObject>& part : Menu().StageObjects[stage]->besideIsland) {
+                shares.push_back(Camera::Main()->WorldToScreen(part->Position()).x / kScreenSize.x);
+            }
+            return shares;
+        };
+        const std::vector<float> home = across();
+        Drive("tap 270 450\nwait 0.5");
+        // Each is narrower than a fifth of the screen.
+        for (const float share : across()) EXPECT_GT(std::abs(share - 0.5f), 0.6f) << stage;
+        Drive("key Escape\nwait 0.5");
+        EXPECT_THAT(across(), testing::Pointwise(testing::FloatNear(0.001f), home)) << stage;
+    }
 }
 
 TEST_F(MenuTest, TheRankingListsNobodyTwiceAndHighlightsOnlyThePlayer) {

@@ -1,5 +1,6 @@
 #include "game/ui/menu/stages/StageObject.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/math/Easing.h"
@@ -56,6 +57,22 @@ Routine StageObject::PurchaseAnim(AnimFinishAction finishAction, AnimFinishIndic
     Object().SetLocalRotation(kNoRotation);
     finishAction();
     finishIndicator(Kestrow::GameDataManager::Instance().chapterData->GetUIOrderIndexByID(id));
+}
+
+void StageObject::StepAside(bool aside) {
+    if (std::exchange(steppedAside, aside) == aside) return;
+    asideBy.resize(besideIsland.size());
+    slides.resize(besideIsland.size());
+    for (size_t i = 0; i < besideIsland.size(); ++i) {
+        const float outwards = besideIsland[i]->LocalPosition().x - asideBy[i] < 0 ? -AsideReach : AsideReach;
+        slides[i].Stop();
+        slides[i] = Tween::Value(*this, asideBy[i], aside ? outwards : 0,
+                                 {.easing = aside ? Easing::InCubic : Easing::OutCubic}, [this, i](float by) {
+                                     SceneObject& part = *besideIsland[i];
+                                     part.SetLocalPosition(part.LocalPosition() + kRight * (by - asideBy[i]));
+                                     asideBy[i] = by;
+                                 });
+    }
 }
 
 void StageObject::ShowDistance(const Chapter& chapter, float ratio) {

@@ -31,6 +31,9 @@ public:
     Ref<SceneObject> NewPictureIndicator;
     Ref<SceneObject> CompleteRewardParent;  // optional
     Ref<SceneObject> RewardBoardSpawnPosition;
+    /// The islets and the like that stand beside the island, at either side; a card over the stage would leave their
+    /// edges showing.
+    std::vector<Ref<SceneObject>> besideIsland;
 
     static constexpr float percent0XPosition = -1.46f, percent100XPosition = -14.458f;
 
@@ -40,13 +43,20 @@ public:
     std::vector<MaterialPtr> GetFogMaterials() const;
     /// A whole turn, halfway through which it takes the purchased look. It goes on out of sight.
     void PlayPurchaseAnim(AnimFinishAction finishAction, AnimFinishIndicator finishIndicator);
+    /// Slides what stands beside the island out of sight, outwards, or back.
+    void StepAside(bool aside);
 
 private:
     static constexpr float RotationTime = 2;  // seconds
+    static constexpr float AsideReach = 3;    // metres outwards
 
     Routine PurchaseAnim(AnimFinishAction finishAction, AnimFinishIndicator finishIndicator);
     void ShowDistance(const Chapter& chapter, float ratio);
     /// Tells whether every piece is found.
     bool ShowPictures(const Chapter& chapter);
     void ShowRewardBoard(const Chapter& chapter);
+
+    bool steppedAside = false;
+    std::vector<float> asideBy;  // metres, by part beside the island
+    std::vector<RoutineHandle> slides;
 };
