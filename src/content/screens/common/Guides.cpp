@@ -13,8 +13,9 @@ constexpr Vec2 kTip{-0.117f, 0.44f};
 constexpr float kGap = 0.16f;  // between the tip and the target at rest, in shares of the hand's side
 
 struct Side {
-    Vec2 anchor;  // the middle of the target's edge that the finger faces, in shares of the target
-    float turn;   // degrees that the hand turns from pointing up
+    Vec2 anchor;            // the middle of the target's edge that the finger faces, in shares of the target
+    float turn;             // degrees that the hand turns from pointing up
+    bool mirrored = false;  // so that the thumb stays on top
 };
 
 Side SideOf(FingerFrom from) {
@@ -22,7 +23,7 @@ Side SideOf(FingerFrom from) {
         case FingerFrom::Below: return {{0.5f, 0}, 0};
         case FingerFrom::Above: return {{0.5f, 1}, 180};
         case FingerFrom::Left: return {{0, 0.5f}, -90};
-        case FingerFrom::Right: return {{1, 0.5f}, 90};
+        case FingerFrom::Right: return {{1, 0.5f}, 90, true};
     }
     return {};
 }
@@ -38,13 +39,15 @@ TutorialPanelConnector& AddGuide(SceneObject& layer, std::string name, Control* 
     const Side side = SideOf(style.from);
     const Quat turn = Euler({0, 0, side.turn});
     const Vec2 pointing = Vec2(turn * Vec3(0, 1, 0));
-    const Vec2 tip = Vec2(turn * Vec3(kTip * style.finger, 0));
+    const Vec2 mirror{side.mirrored ? -1 : 1, 1};
+    const Vec2 tip = Vec2(turn * Vec3(kTip * mirror * style.finger, 0));
     const float gap = kGap * style.finger;
     SceneObject& holder = PopIn(AddRect(guide, "Finger Holder", Anchored(side.anchor, 0, 0, 0, 0)));
     Image& finger =
         AddIcon(holder, "Finger", Mid(-pointing.x * gap - tip.x, -pointing.y * gap - tip.y, style.finger, style.finger),
                 "hand");
     finger.Object().SetLocalRotation(turn);
+    finger.Object().SetLocalScale({mirror, 1});
     connector.finger = finger.Object();
 
     SceneObject& bubble =
