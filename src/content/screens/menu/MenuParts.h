@@ -17,3 +17,5 @@ void AddStageOverlay(const MenuFrame& frame);
 InfiniteRankOverlay& AddRankingOverlay(const MenuFrame& frame);
 void AddGalleryOverlay(const MenuFrame& frame);
 void AddSettingsOverlay(const MenuFrame& frame);
+/// The one-time guides, over everything that they point at.
+void AddMenuGuides(const MenuFrame& frame);

@@ -111,6 +111,7 @@ void BuildMenu(Scene& scene) {
     AddEconomy(frame);
     AddLevelPanel(frame);
     AddBalances(balances, canvas);
+    AddMenuGuides(frame);
     AddBusyScreen(canvas);
     home.Object().GetInChildren<MainTaskBtn>()->taskSystemGameObject = frame.menu.taskSystem;
 }

@@ -1,4 +1,5 @@
 #include "content/screens/common/CoinFlights.h"
+#include "content/screens/common/Guides.h"
 #include "content/screens/common/MissionRows.h"
 #include "content/screens/run/RunScreens.h"
 #include "content/widgets/Widgets.h"
@@ -7,6 +8,7 @@
 #include "game/ui/effects/CoinCollectEffect.h"
 #include "game/ui/results/GameOverUIManager.h"
 #include "game/ui/results/RunResults.h"
+#include "game/ui/tutorial/TutorialPanelConnector.h"
 
 using namespace widgets;
 using Kestrow::UI::GameOverUIManager;
@@ -85,6 +87,10 @@ SceneObject& AddGameOverScreen(SceneObject& canvas, CoinCollectEffect& coinFligh
         Hidden(AddLabel(card, "Doubled", Bottom(0, 60, 380, 50), {.key = "over.doubled", .size = 30, .icon = "times_2"})
                    .Object()));
     AddWaysOn(card, over);
+    // Under the row of ways home, where the screen is free.
+    over.LevelupTutorialPanel =
+        AddGuide(dialog.root, "Rider Guide", over.CharacterBtn.Get(),
+                 {.from = FingerFrom::Below, .bubble = {-160, -68}, .size = {270, 46}, .finger = 56});
     over.screenShotShareCanvas = AddSharePanel(canvas);
     return dialog.root;
 }

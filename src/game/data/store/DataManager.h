@@ -108,7 +108,7 @@ public:
                                              const Action& callback);
     /// Grants the board won in the lottery, and names it in `PlayerPrefsTools`.
     static void UnLockBoard(int index);
-    /// Equips the last owned board, without saving.
+    /// Equips the last owned board but the first.
     static void GetNewBoard();
     static int GetBuyedBoardLength();
     static std::vector<Sprite> GetBoardSpriteIcons();

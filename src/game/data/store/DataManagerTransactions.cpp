@@ -138,8 +138,8 @@ void DataManager::UnLockBoard(int index) {
 
 void DataManager::GetNewBoard() {
     const auto& boards = Game().boardArray();
-    for (int position = 1; position < std::ssize(boards); ++position) {
-        if (boards[position]->isBuy) Game().userData()->selectedBoardIndex = position;
+    for (auto position = std::ssize(boards) - 1; position > 0; --position) {
+        if (boards[position]->isBuy) return Game().EquipBoard(static_cast<int>(position));
     }
 }
 

@@ -5,12 +5,11 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/CharacterData.h"
 #include "game/data/records/UserData.h"
-#include "game/data/store/MyPlayerPrefs.h"
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
 #include "game/progression/shop/BoardShop.h"
 #include "game/progression/shop/CharacterShop.h"
 #include "game/ui/menu/MainUIController.h"
-#include "game/ui/menu/MenuOffers.h"
+#include "game/ui/menu/MenuGuides.h"
 #include "game/ui/menu/OverlayPanels.h"
 #include "game/ui/menu/settings/MainSetting.h"
 #include "game/ui/menu/stages/StageObject.h"
@@ -96,19 +95,19 @@ void MainUITransition::Open(int type) {
 
 void MainUITransition::OpenMain() {
     ShowAdShipSoon();
-    MenuOffers::TutorialPanelCheck();
+    MenuGuides::TutorialPanelCheck();
 }
 
 void MainUITransition::OpenCharacterShop() {
     if (const GameDataManager* data = GameDataManager::Existing()) {
         if (characterShop) characterShop->SetCurrentIndex(data->GetEquipedCharacter()->index);
-        if (data->IsLevelUpAvailable()) MyPlayerPrefs::HaveSeenLevelUpTutorial.Set(true);
     }
+    MenuGuides::CharacterShopOpened();
     RequestAdBreak();
 }
 
 void MainUITransition::OpenBox() {
-    if (MenuOffers::BoxIsOpenable()) MyPlayerPrefs::HaveSeenTutorialBoxOpen.Set(true);
+    MenuGuides::BoxPageOpened();
 }
 
 void MainUITransition::Toggle(int type) {

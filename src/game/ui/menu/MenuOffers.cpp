@@ -9,14 +9,13 @@
 #include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BoardData.h"
-#include "game/data/records/ChapterLevel.h"
 #include "game/data/store/DataManager.h"
-#include "game/data/store/MyPlayerPrefs.h"
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
 #include "game/progression/offers/TimeAway.h"
 #include "game/progression/tasks/TaskState.h"
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/MainUITransition.h"
+#include "game/ui/menu/MenuGuides.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ bool CanBeCollected(const CumulativeAchievements& task, bool noviceTasksDone) {
 }  // namespace
 
 void MenuOffers::OnCreate() {
-    TutorialPanelCheck();
+    MenuGuides::TutorialPanelCheck();
 }
 
 void MenuOffers::OnStart() {
@@ -74,7 +73,7 @@ void MenuOffers::FreeCoinsVideos() {
 void MenuOffers::FreeCoinsClose() {
     FreeCoinsGameObject->SetActive(false);
     MainUITransition::CURRENT_OVERLAY = MainUITransition::MAIN;
-    TutorialPanelCheck();
+    MenuGuides::TutorialPanelCheck();
     RequestAdBreak();
 }
 
@@ -84,22 +83,6 @@ void MenuOffers::LuckyRotaryDraw() {
 
 void MenuOffers::OfflineRevenueDisplay() {
     if (offlineRevenue) offlineRevenue->SetActive(TimeAway::Unpaid() > 0);
-}
-
-void MenuOffers::TutorialPanelCheck() {
-    using namespace MyPlayerPrefs;
-    const GameDataManager* data = GameDataManager::Existing();
-    if (!data || !data->userData()) return;
-    if (!HaveSeenTutorialBox() && BoxIsOpenable()) {
-        HaveSeenTutorialBox.Set(true);
-    } else if (!HaveSeenFirstStartTutorial()) {
-        HaveSeenFirstStartTutorial.Set(true);
-    } else if (!HaveSeenNewBoard() && data->GetChapterLevel(0)->isPass && DataManager::GetBuyedBoardLength() >= 2) {
-        HaveSeenNewBoard.Set(true);
-        DataManager::GetNewBoard();
-    } else if (!HaveSeenCharacter() && data->IsLevelUpAvailable()) {
-        HaveSeenCharacter.Set(true);
-    }
 }
 
 bool MenuOffers::BoxIsOpenable() {

@@ -28,8 +28,6 @@ public:
     void LuckyRotaryDraw();
     /// Shows the panel after more than half an hour away.
     void OfflineRevenueDisplay();
-    /// Sets the first one-time hint flag that is due.
-    static void TutorialPanelCheck();
     static bool BoxIsOpenable();
 
     void OnCreate() override;

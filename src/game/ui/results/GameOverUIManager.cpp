@@ -30,6 +30,7 @@
 #include "game/ui/menu/MainUIController.h"
 #include "game/ui/menu/MainUIInputManager.h"
 #include "game/ui/results/RunResults.h"
+#include "game/ui/tutorial/TutorialPanelConnector.h"
 
 namespace Kestrow::UI {
 
@@ -123,7 +124,12 @@ void GameOverUIManager::ShowLevelUpHint() {
     const GameDataManager* game = GameDataManager::Existing();
     const bool available = game && game->IsLevelUpAvailable();
     LevelUpBadge->SetActive(available);
-    if (available) MyPlayerPrefs::HaveSeenLevelUpTutorialInGameUI.Set(true);
+    if (!available || MyPlayerPrefs::HaveSeenLevelUpTutorialInGameUI() || !LevelupTutorialPanel) return;
+    // It waits for the rider button, which shows with the ways home.
+    LevelupTutorialPanel->GuideToMainPlayerBtn();
+    LevelupTutorialPanel->onShown.Clear();
+    LevelupTutorialPanel->onShown.Add(*this, [] { MyPlayerPrefs::HaveSeenLevelUpTutorialInGameUI.Set(true); });
+    LevelupTutorialPanel->OpenPanel(nullptr, 0);
 }
 
 // Paid at once, since the player may leave before the coins have flown.

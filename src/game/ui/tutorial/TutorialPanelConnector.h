@@ -1,22 +1,38 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 class Button;
+class Control;
 class Label;
 
-/// A hint with a pointing finger over a menu screen, which a tap anywhere dismisses.
+/// A hint with a pointing finger over a menu screen. With `InvisibleBtn` it is modal, and a tap on that dismisses it.
+/// Without, it points at its `target` and catches no press but on its bubble: the first press anywhere, or a key,
+/// dismisses it and goes on to what lies below, so that a tap on the target both obeys and dismisses it.
 class TutorialPanelConnector : public Component {
 public:
-    Ref<Button> InvisibleBtn;  // covers the screen
+    Ref<Button> InvisibleBtn;  // covers the screen; optional
     Ref<Label> textDesc;
     Ref<SceneObject> finger;
+    /// What it points at; optional. It waits until that can be tapped, follows it, and goes when it goes.
+    Ref<Control> target;
+    /// When it shows.
+    Signal<> onShown;
 
-    /// Shows the hint after `timer` seconds; `onClickAction` runs when it is dismissed.
+    /// Shows the hint after `timer` seconds, and once its target can be tapped; `onClickAction` runs when it is
+    /// dismissed.
     void OpenPanel(Callback<> onClickAction, float timer);
+    /// From `OpenPanel` until it is dismissed, also while it waits to show.
+    bool IsOpen() const { return open; }
+    bool IsShowing() const { return open && Object().ActiveSelf(); }
+    /// Drops it while it waits to show; one that shows stays.
+    void Withdraw();
     /// Lets the finger swipe left, over and over.
     void Movefinger();
+    /// Lets the finger tap the way it points, over and over.
+    void Pointfinger();
 
     void ShowBoardSlide() { ShowHint("向左滑动切换滑板"); }
     void ShowUseNewBoard() { ShowHint("点击更换滑板"); }
@@ -24,7 +40,18 @@ public:
     void ShowBoardLevelUpExplain() { ShowHint("滑板说明"); }
     void GuideToMainPlayerBtn() { ShowHint("点击查看人物"); }
     void ShowCharacterLevelUpExplain() { ShowHint("人物升级说明"); }
+    /// Any other hint, by its text's key.
+    void ShowHint(std::string_view key);
+
+    void OnLateFrame() override;
+    void OnDestroy() override;
 
 private:
-    void ShowHint(std::string_view key);
+    Routine Appear(float timer);
+    void FollowTarget();
+    void Dismiss();
+
+    Callback<> dismissed;
+    RoutineHandle appearing;
+    bool open = false;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/menu/unlocking/StageLockContainer.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/language/Tr.h"
@@ -103,6 +104,11 @@ void StageLockContainer::UnlockAction(std::shared_ptr<Chapter> chapter, int uiOr
         {*this, backToMain}, {*this, [this](int dot) { MainUIController->UnlockIndicatorItem(dot); }});
     PlaySound(&SoundManager::ChapterUnlock, Object().Position());
     TakeUpMissions(chapter->chapterID);
+}
+
+Control* StageLockContainer::PlayButton(int index) const {
+    if (index < 0 || index >= std::ssize(PlayBtns)) return nullptr;
+    return PlayBtns[index]->GetInChildren<Control>(Inactive::Include);
 }
 
 void StageLockContainer::AddStage(int index) {

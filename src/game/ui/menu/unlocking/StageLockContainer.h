@@ -7,6 +7,7 @@
 
 class MainUIController;
 class MainUITransition;
+class Control;
 class UIPopup;
 class UiRect;
 
@@ -35,6 +36,8 @@ public:
     void TryPurchaseChapter(std::shared_ptr<Chapter> chapter, int uiOrder);
     void ShowFailedPopup(const Chapter* chapter, const std::string& text);
     void UnlockAction(std::shared_ptr<Chapter> chapter, int uiOrder);
+    /// The play button of that stage, or null before the slots are built.
+    Control* PlayButton(int index) const;
 
     void OnCreate() override;
 

@@ -1,0 +1,134 @@
+#include "engine/base/Format.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
+#include "game/core/language/LanguageManager.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/records/BoardData.h"
+#include "game/data/records/ChapterLevel.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Kestrow::GameDataManager;
+
+/// The one-time guides, each met as a new player meets it.
+class GuidesTest : public GameTest {
+protected:
+    static Rect ScreenRectOf(const std::string& name) {
+        const SceneObject* object = Driver::FindVisible(name);
+        if (!object) throw std::runtime_error(name + " is not shown");
+        return object->Require<UiRect>().ScreenRect();
+    }
+
+    /// The guide shows, its flag is spent, and its finger taps beside the target without hiding it. Its hint fits in
+    /// every language.
+    void ExpectGuide(const std::string& guide, const std::string& target, const char* flag) {
+        Drive(Format("until visible \"{0}\"\nwait 0.4", guide));
+        EXPECT_EQ(Prefs::GetInt(flag), 1) << guide;
+        const Rect pointed = ScreenRectOf(target);
+        float nearest = 1e9f, farthest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            const Rect finger = ScreenRectOf(guide + "/Finger");
+            const Rect overlap = Overlap(finger, pointed);
+            const float covered = IsEmpty(overlap) ? 0 : overlap.Size().x * overlap.Size().y;
+            // The picture's corners may pass the edge, the hand not.
+            EXPECT_FALSE(pointed.Contains(finger.Center())) << guide << " covers " << target;
+            EXPECT_LT(covered, 0.25f * pointed.Size().x * pointed.Size().y) << guide << " covers " << target;
+            const Vec2 gap = glm::max(glm::max(pointed.min - finger.max, finger.min - pointed.max), Vec2(0));
+            nearest = std::min(nearest, glm::length(gap));
+            farthest = std::max(farthest, glm::length(gap));
+            Step();
+        }
+        EXPECT_LT(nearest, 2) << guide << " points away from " << target;
+        EXPECT_GT(farthest - nearest, 5) << "the finger of " << guide << " stands still";
+        EXPECT_TRUE(Driver::TapPoint(target)) << guide << " blocks " << target;
+        for (const std::string_view language : LanguageManager::kLanguages) {
+            LanguageManager::SetLanguage(language);
+            Step();
+            EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << guide << " in " << language;
+        }
+        LanguageManager::SetLanguage("EN");
+        Step();
+    }
+
+    void ExpectNoGuide(const std::string& guide) {
+        Drive("wait 1.5");
+        EXPECT_FALSE(Driver::FindVisible(guide)) << guide;
+    }
+};
+
+struct MenuGuide {
+    const char* prefs;  // before the first frame
+    const char* guide;
+    const char* target;
+    const char* flag;
+    // On the screen that the target opens, if any
+    const char* nextGuide = nullptr;
+    const char* nextTarget = nullptr;
+    const char* nextFlag = nullptr;
+};
+
+class MenuGuidesTest : public GuidesTest, public testing::WithParamInterface<MenuGuide> {};
+
+// One at a time, from a fresh save. A press on what a guide points at also does what that button does.
+TEST_P(MenuGuidesTest, PointsOnceAtItsButton) {
+    const MenuGuide& test = GetParam();
+    Launch("--scene main_runtime --language EN");
+    Drive(test.prefs);
+    ExpectGuide(test.guide, test.target, test.flag);
+    EXPECT_EQ(Prefs::GetInt("HaveSeenCharacter"), std::string(test.flag) == "HaveSeenCharacter") << "two at once";
+    driver->Tap(test.target);
+    if (!test.nextGuide) return Drive("until scene Arctic");
+    ExpectGuide(test.nextGuide, test.nextTarget, test.nextFlag);
+    Drive("key Escape\nuntil tappable Settings");
+    ExpectNoGuide(test.guide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guides, MenuGuidesTest,
+    testing::Values(MenuGuide{"", "Start Guide", "Play", "HaveSeenFirstStartTutorial"},
+                    MenuGuide{"store HaveSeenFirstStartTutorial 1", "Rider Guide", "Riders", "HaveSeenCharacter",
+                              "Level Up Guide", "Level Up", "HasLevelUpTutorial"},
+                    MenuGuide{
+                        "store vosk_adbox_data0 {\"type\":0,\"startDate\":1768478000000,\"endDate\":1768478300000}",
+                        "Box Guide", "Boxes", "HaveSeenTutorialBox", "Open Box Guide", "Open Box",
+                        "HaveSeenTutorialBoxOpen"}),
+    [](const testing::TestParamInfo<MenuGuide>& info) {
+        std::string name = info.param.guide;
+        std::erase(name, ' ');
+        return name;
+    });
+
+// Won in a run, it is equipped and pointed at on the way back to the carousel.
+TEST_F(GuidesTest, ANewBoardIsEquippedAndPointedAt) {
+    Launch("--scene main_runtime --language EN");
+    Drive("store HaveSeenFirstStartTutorial 1\nstore vosk_coin 0\nuntil tappable Gallery\nwait 1");
+    ExpectNoGuide("Rider Guide");
+    GameDataManager& data = GameDataManager::Instance();
+    data.boardArray()[2]->isBuy = true;
+    data.GetChapterLevel(0)->isPass = true;
+    Drive("tap Gallery\nuntil tappable \"Gallery Page Back\"\nwait 1");
+    EXPECT_EQ(Prefs::GetInt("HasNewBoard"), 0);
+    Drive("tap \"Gallery Page Back\"");
+    ExpectGuide("Board Guide", "Boards", "HasNewBoard");
+    Drive("expect prefs.vosk_player_data.selectedBoardIndex == 2\ntap Boards\nuntil tappable \"Board Shop Back\"");
+    EXPECT_FALSE(Driver::FindVisible("Board Guide"));
+}
+
+// After a death, with a level-up affordable, the rider button is pointed at once it shows. A guide that waits for a
+// button out of sight spends nothing, and gives way to the guide of the screen that the player opens.
+TEST_F(GuidesTest, TheGameOverScreenPointsAtTheRidersAndTheShopAtTheLevelUp) {
+    Launch("--dev --language EN");
+    Drive("level 1\nride 3\nvideo none\nkey K\nuntil visible \"Game Over Screen\"\nwait 1");
+    EXPECT_EQ(Prefs::GetInt("HaveSeenLevelUpTutorialInGameUI"), 0) << "spent before its button showed";
+    ExpectGuide("Game Over Screen/Rider Guide", "Riders Btn", "HaveSeenLevelUpTutorialInGameUI");
+    driver->Tap("Riders Btn");
+    Drive("until tappable \"Rider Shop Back\"");
+    ExpectGuide("Level Up Guide", "Level Up", "HasLevelUpTutorial");
+    EXPECT_EQ(Prefs::GetInt("HaveSeenFirstStartTutorial"), 0);
+    Drive("tap \"Rider Shop Back\"");
+    ExpectGuide("Start Guide", "Play", "HaveSeenFirstStartTutorial");
+}
+
+}  // namespace
