@@ -146,6 +146,26 @@ TEST_F(AirTest, ARocketComesDownInTheMiddleFarAheadAndOnTheSnow) {
     Wait(0.5f);
 }
 
+TEST_F(AirTest, ARocketLandsWithoutTheFlipOfTheJumpBeforeIt) {
+    StartOn();
+    // A flip landed perfectly, which the rocket must not pay again, and a flat spin, which must not hide its landing.
+    for (const auto& [up, axis] : {std::pair{6.6f, JumpRotateType::XAxis}, {3.8f, JumpRotateType::YAxis}}) {
+        SCOPED_TRACE(static_cast<int>(axis));
+        Hero().JumpByAreaEffector({0, up, 12}, false, false, axis);
+        UntilLanded();
+        Wait(3);
+        const int tricks = Hero().FlipTrickCount, score = Hero().FlipTrickScore;
+        Hero().StartRocket();
+        UntilIn<RocketState>();
+        UntilLanded();
+        EXPECT_EQ(Hero().FlipTrickCount - tricks, 1);
+        EXPECT_EQ(Hero().FlipTrickScore - score, 0);
+        Wait(0.4f);
+        EXPECT_TRUE(Driver::FindVisible("Perfect") || Driver::FindVisible("Great") || Driver::FindVisible("Good"));
+        Wait(3);
+    }
+}
+
 TEST_F(AirTest, AHeroHighOnARocketStillCrossesTheFinishLine) {
     LaunchTrack("80 ..x.. rocket", [](ChapterParts& parts) { parts.spawner.DistanceToEnd = 300; });
     Hero().healthComponent->isAutoDecrease = false;
