@@ -127,6 +127,26 @@ TEST_F(AirTest, TheCentredFlightIsLowAndSteeredByHolding) {
     UntilIn<JumpState>();
 }
 
+TEST_F(AirTest, LettingGoEndsTheSteeringOfTheCentredFlight) {
+    StartOn();
+    for (const char* steer : {"key Left 0.1", "drag 270 500 250 500 0.1"}) {
+        SCOPED_TRACE(steer);
+        Hero().Object().SetPosition(Place() * Vec3(0, 1, 1));
+        Hero().StartCenterFly();
+        Drive(steer);
+        const float let = Place().x;
+        EXPECT_LT(let, -0.3f);
+        Wait(1);
+        EXPECT_GT(Place().x, let - 1.5f);  // what is left of the smoothed push
+        const float rest = Place().x;
+        Wait(1);
+        EXPECT_NEAR(Place().x, rest, 0.2f);
+        UntilIn<JumpState>();
+        UntilLanded();
+        Wait(1);
+    }
+}
+
 TEST_F(AirTest, ARocketComesDownInTheMiddleFarAheadAndOnTheSnow) {
     StartOn("20 x.... rocket");
     Drive("key Left 1");
