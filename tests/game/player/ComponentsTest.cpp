@@ -153,6 +153,31 @@ TEST_F(ComponentsTest, AMagnetDrawsCoinsButNothingElseAndWearsOff) {
     EXPECT_EQ(Health(), health);
 }
 
+TEST_F(ComponentsTest, ASecondMagnetWorksItsWholeTime) {
+    StartOn();
+    const auto drop = [](ItemType type, Vec3 offset) -> SceneObject& {
+        SceneObject& object = Scene::Active().Add("Item", {Place() + offset});
+        object.SetLayer(LayerNames::kItems);
+        object.Add<SphereCollider>().SetTrigger(true);
+        object.Add<ItemComponent>().Type = type;
+        return object;
+    };
+    const auto drawsACoinAside = [&] {
+        SceneObject& coin = drop(ItemType::Gold, {4, 0, 3});
+        Wait(0.6f);
+        return !coin.ActiveSelf();
+    };
+    drop(ItemType::Magnet, kForward * 4.0f);
+    Wait(2.5f);
+    drop(ItemType::Magnet, kForward * 4.0f);
+    Wait(3);  // the first has worn off
+    EXPECT_TRUE(Hero().playerEffectComp->MagneticWorking->IsPlaying());
+    EXPECT_TRUE(drawsACoinAside());
+    Wait(2);
+    EXPECT_FALSE(Hero().playerEffectComp->MagneticWorking->IsPlaying());
+    EXPECT_FALSE(drawsACoinAside());
+}
+
 TEST_F(ComponentsTest, ItemsPayHealAndOpenThePhotoMode) {
     StartOn();
     const auto collect = [&](ItemType type) {
