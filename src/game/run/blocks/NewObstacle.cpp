@@ -6,7 +6,14 @@
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/run/blocks/BlockColoring.h"
 
+void NewObstacle::OnCreate() {
+    size = Object().LocalScale();
+    OnRespawn();
+}
+
 void NewObstacle::OnRespawn() {
+    // A flash cut short by the segment's end leaves it shrunk.
+    Object().SetLocalScale(size);
     renderers = RefsBelow<MeshRenderer>(Object());
     InitColor();
 }
@@ -24,7 +31,5 @@ void NewObstacle::OnTriggerEnter(Collider& other) {
 }
 
 Routine NewObstacle::DisappearDirectly(float duration) {
-    for (const auto& renderer : renderers) BlockColoring::Flash(*renderer);
-    co_await Seconds(duration);
-    Object().SetActive(false);
+    return BlockColoring::FlashAway(Object(), renderers, duration);
 }

@@ -15,10 +15,11 @@ public:
     void InitColor();
     Routine DisappearDirectly(float duration);
 
-    void OnCreate() override { OnRespawn(); }
+    void OnCreate() override;
     void OnRespawn() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
     std::vector<Ref<MeshRenderer>> renderers;
+    Vec3 size = kOne;  // its scale before any flash
 };
