@@ -92,11 +92,10 @@ Routine FeverComponent::RunFever(float duration, FeverType type) {
     Ignite(duration, type);
     co_await Seconds(duration);
 
-    const bool latest = !running.empty() && running.back().id == id;
     std::erase_if(running, [id](const Running& fever) { return fever.id == id; });
     if (type == FeverType::NORMAL_FEVER) currentFeverGaugeAmount = 0;
     if (!running.empty()) {
-        if (latest) HandBack();
+        HandBack();
         co_return;
     }
     StopFeverModeEffects(AfterFeverBlinkTime);

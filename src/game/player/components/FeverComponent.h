@@ -53,7 +53,7 @@ private:
 
     Routine RunFever(float duration, FeverType type);
     void Ignite(float duration, FeverType type);
-    /// The latest fever's time is up while others go on: the latest of those holds the status, and he wears its look.
+    /// A fever's time is up while others go on: the latest of those holds the status, and he wears its look.
     void HandBack();
     bool IsNormalFeverOn() const;
 
