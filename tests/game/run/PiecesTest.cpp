@@ -157,7 +157,7 @@ TEST_F(PiecesTest, RidingIntoARampFromTheSideDoesNotStopTheHero) {
 }
 
 /// A chapter of the game's own, drawn at every frame of its first fever.
-class FlashTest : public RideTest, public testing::WithParamInterface<const char*> {
+class FlashTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     /// The share of the view, without the interface, that is white.
     static float WhiteShare() {
@@ -170,8 +170,8 @@ protected:
     }
 };
 
-// In a fever the hero breaks every block in his way, and those of his colour flash: a wall of them at the camera
-// once whited out a tenth of the view, and hid him.
+// In a fever the hero breaks every block in his way, and those of his colour flash: a wall of them at the camera must
+// neither white out the view nor hide him.
 TEST_P(FlashTest, BlocksFlashingAtTheCameraInAFeverLeaveTheViewInColour) {
     Launch(std::string("--scene \"") + GetParam() + "\"");
     Drive("until hero.state == FreeRunState\nride until hero.fever == Normal");
