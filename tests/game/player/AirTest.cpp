@@ -127,6 +127,26 @@ TEST_F(AirTest, TheCentredFlightIsLowAndSteeredByHolding) {
     UntilIn<JumpState>();
 }
 
+TEST_F(AirTest, LettingGoEndsTheSteeringOfTheCentredFlight) {
+    StartOn();
+    for (const char* steer : {"key Left 0.1", "drag 270 500 250 500 0.1"}) {
+        SCOPED_TRACE(steer);
+        Hero().Object().SetPosition(Place() * Vec3(0, 1, 1));
+        Hero().StartCenterFly();
+        Drive(steer);
+        const float let = Place().x;
+        EXPECT_LT(let, -0.3f);
+        Wait(1);
+        EXPECT_GT(Place().x, let - 1.5f);  // what is left of the smoothed push
+        const float rest = Place().x;
+        Wait(1);
+        EXPECT_NEAR(Place().x, rest, 0.2f);
+        UntilIn<JumpState>();
+        UntilLanded();
+        Wait(1);
+    }
+}
+
 TEST_F(AirTest, ARocketComesDownInTheMiddleFarAheadAndOnTheSnow) {
     StartOn("20 x.... rocket");
     Drive("key Left 1");
@@ -144,6 +164,26 @@ TEST_F(AirTest, ARocketComesDownInTheMiddleFarAheadAndOnTheSnow) {
     EXPECT_EQ(View().currentState, CameraState::FOLLOW);
     driver->afterFrame = [] { ASSERT_TRUE(Hero().IsIn<FreeRunState>() && Place().y > 0.25f) << Place().y; };
     Wait(0.5f);
+}
+
+TEST_F(AirTest, ARocketLandsWithoutTheFlipOfTheJumpBeforeIt) {
+    StartOn();
+    // A flip landed perfectly, which the rocket must not pay again, and a flat spin, which must not hide its landing.
+    for (const auto& [up, axis] : {std::pair{6.6f, JumpRotateType::XAxis}, {3.8f, JumpRotateType::YAxis}}) {
+        SCOPED_TRACE(static_cast<int>(axis));
+        Hero().JumpByAreaEffector({0, up, 12}, false, false, axis);
+        UntilLanded();
+        Wait(3);
+        const int tricks = Hero().FlipTrickCount, score = Hero().FlipTrickScore;
+        Hero().StartRocket();
+        UntilIn<RocketState>();
+        UntilLanded();
+        EXPECT_EQ(Hero().FlipTrickCount - tricks, 1);
+        EXPECT_EQ(Hero().FlipTrickScore - score, 0);
+        Wait(0.4f);
+        EXPECT_TRUE(Driver::FindVisible("Perfect") || Driver::FindVisible("Great") || Driver::FindVisible("Good"));
+        Wait(3);
+    }
 }
 
 TEST_F(AirTest, AHeroHighOnARocketStillCrossesTheFinishLine) {

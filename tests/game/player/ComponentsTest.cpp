@@ -117,6 +117,31 @@ TEST_F(ComponentsTest, FeverNeedsAFullGaugeBreaksEveryColourAndKeepsPaintForLate
     EXPECT_EQ(Shown(), ColorOf('C'));
 }
 
+TEST_F(ComponentsTest, AFeverWithinAFeverEndsNeitherAndOneGaugeBuysOneFever) {
+    StartOn();
+    Gauge() = 100;
+    Drive("key Space");
+    Hero().JumpByAreaEffector({0, 6.6f, 12}, false, false, JumpRotateType::XAxis);
+    UntilLanded();
+    EXPECT_EQ(Fever(), FeverType::RIGHT_ON_FEVER);  // a perfect landing
+    Wait(1);
+    EXPECT_EQ(Fever(), FeverType::NORMAL_FEVER);
+    EXPECT_EQ(Shown(), ThemeManager::Instance().runtimeFeverColor.color);
+    EXPECT_EQ(Driver::FindVisible("Fever Btn"), nullptr);
+    Drive("key Space\nexpect counted.Fever == 1");
+    Wait(0.5f);
+    EXPECT_GT(Hero().Velocity().z, 15);  // the fever's speed
+    EXPECT_NEAR(Gauge(), 100, 0.1f);
+
+    // Out of it, he fills the gauge anew, and a fever that is over does not empty it.
+    driver->Until([] { return Fever() == FeverType::NONE; }, "the fever's end", 6);
+    EXPECT_LT(Gauge(), 1);
+    Gauge() = 60;
+    Drive("key Space\nwait 3");
+    EXPECT_NEAR(Gauge(), 66, 0.1f);
+    EXPECT_EQ(Fever(), FeverType::NONE);
+}
+
 TEST_F(ComponentsTest, AMagnetDrawsCoinsButNothingElseAndWearsOff) {
     StartOn("5 g.... coins\n20 ..x.. magnet\n35 g...g coins count=3\n45 x.... heart\n85 g.... coins");
     Hero().healthComponent->AddHealth(-50);
@@ -126,6 +151,31 @@ TEST_F(ComponentsTest, AMagnetDrawsCoinsButNothingElseAndWearsOff) {
     EXPECT_EQ(std::ranges::count_if(coins, [](auto* coin) { return !coin->ActiveSelf(); }), 6);
     EXPECT_TRUE(coins.front()->ActiveSelf() && coins.back()->ActiveSelf());
     EXPECT_EQ(Health(), health);
+}
+
+TEST_F(ComponentsTest, ASecondMagnetWorksItsWholeTime) {
+    StartOn();
+    const auto drop = [](ItemType type, Vec3 offset) -> SceneObject& {
+        SceneObject& object = Scene::Active().Add("Item", {Place() + offset});
+        object.SetLayer(LayerNames::kItems);
+        object.Add<SphereCollider>().SetTrigger(true);
+        object.Add<ItemComponent>().Type = type;
+        return object;
+    };
+    const auto drawsACoinAside = [&] {
+        SceneObject& coin = drop(ItemType::Gold, {4, 0, 3});
+        Wait(0.6f);
+        return !coin.ActiveSelf();
+    };
+    drop(ItemType::Magnet, kForward * 4.0f);
+    Wait(2.5f);
+    drop(ItemType::Magnet, kForward * 4.0f);
+    Wait(3);  // the first has worn off
+    EXPECT_TRUE(Hero().playerEffectComp->MagneticWorking->IsPlaying());
+    EXPECT_TRUE(drawsACoinAside());
+    Wait(2);
+    EXPECT_FALSE(Hero().playerEffectComp->MagneticWorking->IsPlaying());
+    EXPECT_FALSE(drawsACoinAside());
 }
 
 TEST_F(ComponentsTest, ItemsPayHealAndOpenThePhotoMode) {

@@ -1,4 +1,6 @@
 #include "content/track/TrackLayout.h"
+#include "driver/autopilot/Autopilot.h"
+#include "engine/host/Screenshot.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/GameDataManager.h"
@@ -260,5 +262,36 @@ TEST_F(PiecesTest, RidingIntoARampFromTheSideDoesNotStopTheHero) {
     EXPECT_GT(Hero().Object().Position().z, 145);
     EXPECT_FALSE(Hero().isDead);
 }
+
+/// A chapter of the game's own, drawn at every frame of its first fever.
+class FlashTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// The share of the view, without the interface, that is white.
+    static float WhiteShare() {
+        const Pixels view = TakeScreenshot(false);
+        int white = 0;
+        for (size_t i = 0; i < view.rgba.size(); i += 4) {
+            if (std::min({view.rgba[i], view.rgba[i + 1], view.rgba[i + 2]}) > 250) ++white;
+        }
+        return static_cast<float>(white) / static_cast<float>(view.width * view.height);
+    }
+};
+
+// In a fever the hero breaks every block in his way, and those of his colour flash: a wall of them at the camera must
+// neither white out the view nor hide him.
+TEST_P(FlashTest, BlocksFlashingAtTheCameraInAFeverLeaveTheViewInColour) {
+    Launch(std::string("--scene \"") + GetParam() + "\"");
+    Drive("until hero.state == FreeRunState\nride until hero.fever == Normal");
+    float most = 0;
+    Autopilot(*driver).RideUntil(
+        [&] {
+            most = std::max(most, WhiteShare());
+            return FeverComponent::CurrentFeverStatus() == FeverComponent::FeverType::NONE;
+        },
+        "the fever's end");
+    EXPECT_LT(most, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, FlashTest, testing::Values("Egypt", "Neo City"));
 
 }  // namespace

@@ -163,7 +163,10 @@ void CollectorComponent::StartMagneticAndEffect(float duration) {
 Routine CollectorComponent::RunMagnet(float duration) {
     playerEffect->MagneticEffectStart();
     currentRadius = MagneticRadius;
+    ++magnetsWorking;
     co_await Seconds(duration);
+    // Magnets overlap: the last one to wear off ends the pull.
+    if (--magnetsWorking > 0) co_return;
     currentRadius = DefaultRadius;
     playerEffect->MagneticEffectStop();
 }

@@ -46,6 +46,7 @@ private:
 
     float currentRadius = 0;
     unsigned itemLayerMask = 0;
+    int magnetsWorking = 0;
     Ref<SnowBoardPlayer> sbp;
     Ref<PlayerEffectComp> playerEffect;
     RoutineHandle flipParticleHandler;

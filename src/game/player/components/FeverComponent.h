@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/singleton/Singleton.h"
 
 class ColorPlayerComp;
@@ -44,11 +46,23 @@ public:
     void OnPhysicsStep() override;
 
 private:
+    struct Running {
+        int id;
+        FeverType type;
+    };
+
     Routine RunFever(float duration, FeverType type);
     void Ignite(float duration, FeverType type);
+    /// A fever's time is up while others go on: the latest of those holds the status, and he wears its look.
+    void HandBack();
+    bool IsNormalFeverOn() const;
 
     static inline FeverType currentFeverStatus = FeverType::NONE;
 
+    std::vector<Running> running;  // in the order they began, until each one's time is up
+    int lastFeverId = 0;
+    int blinkingId = 0;                    // the fever whose blink ends the status, unless another begins meanwhile
+    FeverType wornLook = FeverType::NONE;  // the fever whose colour and effects he shows
     bool wasFull = false;
     Ref<ColorPlayerComp> cpc;
     Ref<SnowBoardPlayer> player;

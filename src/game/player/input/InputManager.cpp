@@ -36,6 +36,9 @@ struct Direction {
     bool Crossed(float threshold) const {
         return sign * Actions::Axis(axis) > threshold && sign * Actions::PreviousAxis(axis) <= threshold;
     }
+    /// Whether the button is down or the axis leans this way. Neither a key nor a finger sends a release as the axis
+    /// springs back to rest.
+    bool Held() const { return Actions::Held(button) || sign * Actions::Axis(axis) > 0; }
 };
 
 using Self = InputManager;
@@ -80,6 +83,7 @@ void InputManager::OnFrame() {
     } else if (currentSlowMotionState == SlowMotionState::NORMAL) {
         ReadDirections();
     }
+    ReadReleases();
     ReadFever();
     ReadCameraPause();
     ReadDevelopmentActions();
@@ -111,18 +115,29 @@ void InputManager::UpdateActionState() {
 }
 
 void InputManager::ReadSwipes() {
-    for (const Direction& direction : kDirections) {
+    for (size_t i = 0; i < std::size(kDirections); ++i) {
+        const Direction& direction = kDirections[i];
         const bool horizontal = direction.axis == std::string_view(ActionNames::kHorizontalAxis);
         if (!direction.Crossed(horizontal ? XAxisDetectRange : YAxisDetectRange)) continue;
         Log::Filtered(SwipePadHandler::kLogFilter, Format("User : {0} Swipe", direction.button));
         (this->*direction.down)();
+        directionDown[i] = true;
     }
 }
 
 void InputManager::ReadDirections() {
-    for (const Direction& direction : kDirections) {
-        if (Actions::Pressed(direction.button) || direction.Crossed(0)) (this->*direction.down)();
-        if (Actions::Released(direction.button)) (this->*direction.up)();
+    for (size_t i = 0; i < std::size(kDirections); ++i) {
+        const Direction& direction = kDirections[i];
+        if (!Actions::Pressed(direction.button) && !direction.Crossed(0)) continue;
+        (this->*direction.down)();
+        directionDown[i] = true;
+    }
+}
+
+// In every mode, so that a direction let go of behind the photo mode does not hold on after it.
+void InputManager::ReadReleases() {
+    for (size_t i = 0; i < std::size(kDirections); ++i) {
+        if (!kDirections[i].Held() && std::exchange(directionDown[i], false)) (this->*kDirections[i].up)();
     }
 }
 

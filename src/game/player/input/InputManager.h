@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/input/Input.h"
 #include "game/core/singleton/Singleton.h"
 #include "game/player/PlayableCharacter.h"
@@ -62,6 +64,7 @@ private:
     void ReadAxes();
     void ReadSwipes();
     void ReadDirections();
+    void ReadReleases();
     void OrbitCamera();
     void ReadFever();
     void ReadCameraPause();
@@ -73,6 +76,7 @@ private:
     float horizontalAxis = 0;
     float verticalAxis = 0;
     bool prevOnTouch = false;
+    std::array<bool, 4> directionDown{};  // left, right, up, down: sent down and not yet up
     bool turnOffDeco = false;
     Quat cameraRotation = kNoRotation;  // as the photo mode found it
     RoutineHandle timeRamp;

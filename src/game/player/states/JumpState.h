@@ -26,6 +26,11 @@ public:
     /// Of the present or the last jump; the landing is judged by these two.
     static inline JumpRotateType jumpRotateType = JumpRotateType::XAxis;
     static int LastFlipDegree() { return lastFlipDegree; }
+    /// For a ride that ends on the ground like a jump but turns no flips: its landing is judged as a plain one.
+    static void ForgetFlip() {
+        jumpRotateType = JumpRotateType::None;
+        lastFlipDegree = 0;
+    }
 
     JumpState(SnowBoardPlayer& player, const Launch& launch);
 

@@ -6,6 +6,7 @@
 #include "game/core/physics/RigidbodyInterface.h"
 #include "game/player/SnowBoardPlayer.h"
 #include "game/player/input/InputManager.h"
+#include "game/player/states/JumpState.h"
 #include "game/run/camera/CameraBehavior.h"
 
 namespace Kestrow::State {
@@ -16,6 +17,7 @@ using Carrowen::Pathwright::InputManager;
 void RocketState::EnterState() {
     constexpr Vec3 kLaunchVelocity{0, 30, 30};
     LogEntry();
+    JumpState::ForgetFlip();
     SoundManager& sounds = SoundManager::Instance();
     audioSource = sounds.PlaySoundInParent(sounds.RocketLaunch, player.Object(), true);
     centringProgress = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "game/run/theme/GlobalShaderProps.h"
 #include "game/run/theme/ThemeManager.h"
 
@@ -23,10 +25,21 @@ std::vector<MaterialPtr> Recolored(std::vector<MaterialPtr> materials, const Col
     return materials;
 }
 
-void Flash(MeshRenderer& renderer) {
-    Material& own = renderer.OwnMaterial();
-    own.SetColor(GlobalShaderProps::AmbientColor, kWhite);
-    own.SetFloat(GlobalShaderProps::AmbientPower, 1);
+Routine FlashAway(Ref<SceneObject> block, std::vector<Ref<MeshRenderer>> renderers, float seconds) {
+    constexpr float kWhiteShare = 0.55f;
+    constexpr float kLastSize = 0.3f;
+    for (const auto& renderer : renderers) {
+        Material& own = renderer->OwnMaterial();
+        own.SetColor(GlobalShaderProps::AmbientColor, kWhite);
+        own.SetFloat(GlobalShaderProps::AmbientPower, kWhiteShare);
+    }
+    const Vec3 size = block->LocalScale();
+    for (const float start = Time::SinceSceneLoad(); Time::SinceSceneLoad() < start + seconds;) {
+        co_await NextFrame();
+        block->SetLocalScale(size * Lerp(1.0f, kLastSize, Clamp01((Time::SinceSceneLoad() - start) / seconds)));
+    }
+    block->SetActive(false);
+    block->SetLocalScale(size);
 }
 
 }  // namespace BlockColoring

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/routine/Routine.h"
 #include "game/run/theme/ColorSet.h"
 
 class MeshRenderer;
+class SceneObject;
 
 /// What coloured obstacles and paint share.
 namespace BlockColoring {
@@ -18,7 +21,10 @@ inline constexpr std::string_view kColorableNames[]{"red", "yellow", "blue", "vi
 void Show(MeshRenderer& renderer, int slot, const std::vector<MeshPtr>& meshByColor);
 /// The list with the slot's material in place of the colourable ones.
 std::vector<MaterialPtr> Recolored(std::vector<MaterialPtr> materials, const ColorSet& slot);
-/// Turns the renderer white, in a material of its own.
-void Flash(MeshRenderer& renderer);
+/// Lights the block's renderers up towards white, each in a material of its own, and shrinks the block towards its
+/// middle; then hides it, at its own size again. Its faces keep their shading and its colour shows through, and the
+/// rider inside it comes into sight, so that a wall of blocks flashing at the camera neither whites out the view nor
+/// hides him.
+Routine FlashAway(Ref<SceneObject> block, std::vector<Ref<MeshRenderer>> renderers, float seconds);
 
 }  // namespace BlockColoring

@@ -49,7 +49,7 @@ void ColorObstacle::CorrectEffect() {
 }
 
 Routine ColorObstacle::DisappearDirectly(float duration) {
-    if (renderer) BlockColoring::Flash(*renderer);
-    co_await Seconds(duration);
-    Object().SetActive(false);
+    std::vector<Ref<MeshRenderer>> flashing;
+    if (renderer) flashing.push_back(renderer);
+    return BlockColoring::FlashAway(Object(), std::move(flashing), duration);
 }

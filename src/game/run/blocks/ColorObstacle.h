@@ -21,7 +21,8 @@ public:
     void Init(IEventPlay& listener, std::string tag);
     void Init(const RuntimeColorset& runtimeSet, IEventPlay& listener, std::string tag);
     virtual void SetObstacleColor();
-    /// Flashes white for that many seconds, then hides.
+    /// Flashes, shrinking, for that many seconds, then hides. A `BreakablePieceComponent` beside it restores its size
+    /// when the segment comes round again.
     Routine DisappearDirectly(float duration);
     void CorrectEffect();
 

@@ -36,7 +36,5 @@ void NewObstacle::OnTriggerEnter(Collider& other) {
 }
 
 Routine NewObstacle::DisappearDirectly(float duration) {
-    for (const auto& renderer : renderers) BlockColoring::Flash(*renderer);
-    co_await Seconds(duration);
-    Object().SetActive(false);
+    return BlockColoring::FlashAway(Object(), renderers, duration);
 }
