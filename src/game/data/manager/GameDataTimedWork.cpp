@@ -47,7 +47,7 @@ std::string GameDataManager::updateTurntableRewardCountDown() {
     const std::string start = DataManager::getTurntableRewardCountDown();
     if (start == kNoCountDown) return kWheelIdleText;
 
-    const int64_t remaining = std::stoll(start) + kWheelMultipleLength - WallClock::Now();
+    const int64_t remaining = StoredMoments::Read(start).value_or(0) + kWheelMultipleLength - WallClock::Now();
     if (remaining <= 0) {
         DataManager::setTurntableRewardCountDown(kNoCountDown);
         DataManager::setTurntableRewardMultiple(1);

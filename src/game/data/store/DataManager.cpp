@@ -29,7 +29,7 @@ std::string DailyTasksKey() {
 std::string StoredTime(const char* key, const char* fallback) {
     StoredMoments::FollowClock();
     std::string time = Prefs::GetString(key);
-    const std::optional<int64_t> moment = ParseNumber<int64_t>(time);
+    const std::optional<int64_t> moment = StoredMoments::Read(time);
     if (!moment) return fallback;
     if (*moment <= WallClock::Now()) return time;
     time = std::to_string(WallClock::Now());

@@ -1,7 +1,6 @@
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
@@ -14,10 +13,12 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/Saturating.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/progression/offers/BoardEarnings.h"
 
 using Kestrow::DataManager;
 using Kestrow::GameDataManager;
+namespace StoredMoments = Kestrow::StoredMoments;
 
 namespace {
 
@@ -30,7 +31,7 @@ void StartWheelRest() {
 int64_t MultipleCoinLuckDraw::RefillSpins() {
     constexpr int64_t tick = 28'800'000;  // ms from the first spin to the refill
     if (DataManager::getSurplusNumber() >= totalNumber) return tick;
-    const int64_t left = tick + ParseNumber<int64_t>(DataManager::getCountDown()).value_or(0) - WallClock::Now();
+    const int64_t left = tick + StoredMoments::Read(DataManager::getCountDown()).value_or(0) - WallClock::Now();
     if (left > 0) return left;
     DataManager::setSurplusNumber(totalNumber);
     return tick;

@@ -1,6 +1,5 @@
 #include "game/ui/menu/MenuOffers.h"
 
-#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Label.h"
 #include "game/core/language/Tr.h"
@@ -12,6 +11,7 @@
 #include "game/data/records/ChapterLevel.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/store/MyPlayerPrefs.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
 #include "game/progression/offers/TimeAway.h"
 #include "game/progression/tasks/TaskState.h"
@@ -29,7 +29,7 @@ constexpr int64_t kFreeCoinsInterval = 10'000;
 constexpr int kBaseFreeCoins = 10000;
 
 int64_t TimeSince(const std::string& storedMoment) {
-    return WallClock::Now() - ParseNumber<int64_t>(storedMoment).value_or(0);
+    return WallClock::Now() - Kestrow::StoredMoments::Read(storedMoment).value_or(0);
 }
 
 bool CanBeCollected(const CumulativeAchievements& task, bool noviceTasksDone) {
