@@ -19,8 +19,8 @@ std::string BoxKey(int type) {
     return PrefsKey::VOSK_ADBOX_DATA + std::to_string(type);
 }
 
-std::string DailyTasksKey() {
-    return "Ru_DailyTaskCompletionNumber" + WallClock::LocalDate();
+std::string DailyTasksKey(const std::string& date) {
+    return "Ru_DailyTaskCompletionNumber" + date;
 }
 
 /// A moment after now is left by a clock set back that the game did not see: in a save from before moments followed
@@ -236,12 +236,12 @@ void DataManager::setSurplusNumber(int spins) {
     Prefs::SetInt(kWheelSpinsKey, spins);
 }
 
-int DataManager::GetDailyTaskCompletionNumber() {
-    return Prefs::GetInt(DailyTasksKey());
+int DataManager::GetDailyTaskCompletionNumber(const std::string& date) {
+    return Prefs::GetInt(DailyTasksKey(date));
 }
 
-void DataManager::SetDailyTaskCompletionNumber(int count) {
-    Prefs::SetInt(DailyTasksKey(), count);
+void DataManager::SetDailyTaskCompletionNumber(const std::string& date, int count) {
+    Prefs::SetInt(DailyTasksKey(date), count);
 }
 
 int DataManager::GetNoviceTaskIsComplete() {
