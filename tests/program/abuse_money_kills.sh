@@ -58,6 +58,7 @@ seed 3
 prefs
 tap "Open Box"
 until tappable "Box Reward OK"
+wait 0.2
 tap "Box Reward OK"
 wait 1
 prefs
@@ -108,8 +109,10 @@ wait 0.5
 prefs
 tap Unlock
 until tappable "Popup Top Button"
+wait 0.2
 tap "Popup Top Button"
 until tappable Play
+wait 0.2
 prefs
 EOF
 }
