@@ -62,8 +62,20 @@ for value in "'[{\"ID\": 1, \"lev'" "'not a record'" "'[]'" 7; do
     done
 done
 
-# A balance of another type reads as the first one, and one below nothing as nothing.
-for value in "'lots' 10000" "2.5 10000" "-5 0"; do
+# Records that parse but do not fit the game's own tables: each rider twice, the first level alone, boards whose models
+# are other ones.
+tables=$build/assets/tables
+quoted() { printf "'%s'" "$(jq -c "$1" "$2" | sed "s/'/''/g")"; }
+damage "each rider twice" "$record" record vosk_character_data "$(quoted '. + .' "$tables/vosk_character_data.json")"
+damage "the first level alone" "$record" record vosk_chapter_level_data \
+    "$(quoted '.[:1]' "$tables/LevelConfigurationTable.json")"
+damage "boards with other models" "$record" record vosk_board_data \
+    "$(quoted 'map(.prefabPath = "Boards/Board99")' "$tables/vosk_board_data.json")"
+
+# A balance of another type reads as the first one, one below nothing as nothing, and one beyond the counters' width as
+# the most that they hold.
+for value in "'lots' 10000" "2.5 10000" "-5 0" "2147483648 2147483647" "4294967301 2147483647" \
+    "9223372036854775807 2147483647" "-9223372036854775808 0"; do
     rm -rf "$save" && cp -r "$scratch/good" "$save"
     record vosk_coin "${value% *}"
     printf 'until tappable Boards\nexpect coins == %s\n' "${value#* }" | drive - >/dev/null 2>"$scratch/err" ||

@@ -1,7 +1,9 @@
 #include "driver/Driver.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -69,7 +71,10 @@ int FramesIn(float seconds) {
 
 }  // namespace
 
-Driver::Driver(DriverOptions options) : windowSettings(options.launch.window) {
+Driver::Driver(DriverOptions options)
+    : windowSettings(options.launch.window),
+      pace(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double, std::milli>(options.pace))) {
     if (options.launch.saveFolder.empty()) options.launch.saveFolder = temporarySave.emplace().Path();
     if (options.android) Application::Current().platform = Platform::Android;
     WallClock::Set(options.clock);
@@ -92,6 +97,10 @@ Driver::~Driver() {
 }
 
 void Driver::Step() {
+    if (pace.count() > 0) {
+        std::this_thread::sleep_until(frameDue);
+        frameDue = std::max(frameDue, std::chrono::steady_clock::now() - pace) + pace;
+    }
     if (framesRun++ == 0) app->Start();
     app->RunFrame(kFrame);
     if (afterFrame) afterFrame();

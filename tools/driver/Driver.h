@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -62,4 +63,6 @@ private:
     std::optional<App> app;
     int64_t framesRun = 0;
     bool skipping = false;
+    std::chrono::steady_clock::duration pace;
+    std::chrono::steady_clock::time_point frameDue;
 };

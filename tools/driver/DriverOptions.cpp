@@ -9,6 +9,8 @@ bool DriverOptions::Parse(std::vector<std::string> arguments) {
         parser.name("tolvane-drive")->description("Plays Tolvane from a script, without a display (docs/testing.md)");
         parser.add_option("--prefs", prefs, "A JSON object of preferences to start from")->check(CLI::ExistingFile);
         parser.add_flag("--android", android, "Answer the platform query with Android");
+        parser.add_option("--pace", pace, "Give each frame at least this many milliseconds of real time")
+            ->check(CLI::NonNegativeNumber);
         parser.add_option("script", script, "The script, or - for standard input");
     });
 }

@@ -10,6 +10,8 @@ struct DriverOptions {
     std::string script;           // a file, or "-"
     bool android = false;
     int64_t clock = 1768478400000;  // the wall clock at the start: noon on 15 January 2026, UTC
+    /// Real time that each frame takes at least, in ms: with it, a kill from outside lands on a frame at random.
+    double pace = 0;
 
     /// As `LaunchOptions::Parse`.
     bool Parse(std::vector<std::string> arguments);

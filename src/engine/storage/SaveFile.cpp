@@ -2,13 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace {
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+/// Read at full width: a number beyond the range of an `int` stops at its nearer end.
+int ColumnInt(sqlite3_stmt* row, int column) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
 }
 
 void Bind(sqlite3_stmt* statement, int slot, int value) {
@@ -64,7 +72,7 @@ Prefs::Values SaveFile::Read() {
     while ((result = sqlite3_step(row)) == SQLITE_ROW) {
         const std::string key = ColumnText(row, 0);
         switch (sqlite3_column_type(row, 1)) {
-            case SQLITE_INTEGER: values[key] = sqlite3_column_int(row, 1); break;
+            case SQLITE_INTEGER: values[key] = ColumnInt(row, 1); break;
             case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
             case SQLITE_TEXT: values[key] = ColumnText(row, 1); break;
             default: break;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Resources.h"
 #include "game/data/json/JsonHelper.h"
 #include "game/data/store/DataManager.h"
 #include "support/GameDataTest.h"
@@ -70,10 +72,13 @@ TEST_F(GameDataTest, RecordsAreWrittenInTheirStoredForm) {
 }
 
 TEST_F(GameDataTest, LoadingOrdersAndMendsWhatIsStored) {
-    Prefs::SetString("vosk_board_data", R"([
-        {"ID": 3, "index": 1, "prefabPath": "B", "c": 2, "buyType": "JEWEL", "unknown": [1], "CurrRectReward": "x"},
-        {"ID": 1, "index": 0, "prefabPath": "A", "a": 1, "c": 2, "d": 100, "price": 1,
-         "abilityTitleKeyTable": {"Landing": "mine"}}])");
+    // The authored boards, last first, with values of the player's own in the first two.
+    auto boards = nlohmann::ordered_json::parse(*Resources::Text("vosk_board_data"));
+    std::ranges::reverse(boards);
+    boards[boards.size() - 2].update(R"({"c": 2, "buyType": "JEWEL", "unknown": [1], "CurrRectReward": "x"})"_json);
+    boards.back().update(
+        R"({"a": 1, "b": 0, "c": 2, "d": 100, "price": 1, "abilityTitleKeyTable": {"Landing": "mine"}})"_json);
+    Prefs::SetString("vosk_board_data", boards.dump());
     data->GetChapterByID(7)->goalDistance = 5000;
     data->GetChapterByID(7)->isInfinityMode = true;
     DataManager::SaveChapterData();
@@ -85,7 +90,7 @@ TEST_F(GameDataTest, LoadingOrdersAndMendsWhatIsStored) {
     EXPECT_EQ(data->GetBoardByID(1)->buyType, BoardData::BuyType::JEWEL);
     EXPECT_EQ(data->GetChapterByID(7)->goalDistance, 1500);
     EXPECT_FALSE(data->GetChapterByID(7)->isInfinityMode);
-    EXPECT_FALSE(BoardData::GetChapterCompleteRewardBoard(0));
+    EXPECT_EQ(data->GetBoardByID(26)->index, 26);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         {"vosk_character_data", R"([{"prefabPath": "Characters/Rider0", "level": 99}])"},
         {"vosk_character_data", R"([{"prefabPath": "Characters/Rider0", "abilityTable": []}])"},
         {"vosk_adbox_data1", "\xff"},
-        {"vosk_adbox_data1", R"({"type": 7})"}};
+        {"vosk_adbox_data1", R"({"type": 7})"},
+        {"vosk_adbox_data1", R"({"type": 1, "startDate": 0, "endDate": -9223372036854775808})"}};
     for (const auto& [key, text] : cases) {
         SCOPED_TRACE(key + " = " + text);
         Prefs::Values expected = Prefs::All();

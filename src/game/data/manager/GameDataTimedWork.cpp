@@ -58,7 +58,7 @@ std::string GameDataManager::updateTurntableRewardCountDown() {
         return kWheelIdleText;
     }
 
-    const int64_t remaining = std::stoll(start) + kWheelMultipleLength - WallClock::Now();
+    const int64_t remaining = StoredMoments::Read(start).value_or(0) + kWheelMultipleLength - WallClock::Now();
     if (remaining <= 0) end();
     return GetSecondString(remaining);
 }

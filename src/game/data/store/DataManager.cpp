@@ -19,8 +19,8 @@ std::string BoxKey(int type) {
     return PrefsKey::VOSK_ADBOX_DATA + std::to_string(type);
 }
 
-std::string DailyTasksKey() {
-    return "Ru_DailyTaskCompletionNumber" + WallClock::LocalDate();
+std::string DailyTasksKey(const std::string& date) {
+    return "Ru_DailyTaskCompletionNumber" + date;
 }
 
 /// A moment after now is left by a clock set back that the game did not see: in a save from before moments followed
@@ -29,7 +29,7 @@ std::string DailyTasksKey() {
 std::string StoredTime(const char* key, const char* fallback) {
     StoredMoments::FollowClock();
     std::string time = Prefs::GetString(key);
-    const std::optional<int64_t> moment = ParseNumber<int64_t>(time);
+    const std::optional<int64_t> moment = StoredMoments::Read(time);
     if (!moment) return fallback;
     if (*moment <= WallClock::Now()) return time;
     time = std::to_string(WallClock::Now());
@@ -127,6 +127,10 @@ const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox(
         const auto parse = [type](std::string_view text) {
             const auto box = JsonHelper::Deserialize<AdBox>(text);
             if (box.type != type) throw JsonHelper::Error("the box is of another type");
+            for (const int64_t moment : {box.startDate, box.endDate}) {
+                if (moment < 0 || moment > StoredMoments::kLastMoment)
+                    throw JsonHelper::Error("a moment is out of range");
+            }
             return box;
         };
         if (const auto box = ReadStored(BoxKey(type), parse, foundDamage)) {
@@ -236,12 +240,12 @@ void DataManager::setSurplusNumber(int spins) {
     Prefs::SetInt(kWheelSpinsKey, spins);
 }
 
-int DataManager::GetDailyTaskCompletionNumber() {
-    return Prefs::GetInt(DailyTasksKey());
+int DataManager::GetDailyTaskCompletionNumber(const std::string& date) {
+    return Prefs::GetInt(DailyTasksKey(date));
 }
 
-void DataManager::SetDailyTaskCompletionNumber(int count) {
-    Prefs::SetInt(DailyTasksKey(), count);
+void DataManager::SetDailyTaskCompletionNumber(const std::string& date, int count) {
+    Prefs::SetInt(DailyTasksKey(date), count);
 }
 
 int DataManager::GetNoviceTaskIsComplete() {

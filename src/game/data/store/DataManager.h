@@ -81,8 +81,9 @@ public:
     static void setCountDown(std::string time);
     static int getSurplusNumber();
     static void setSurplusNumber(int spins);
-    static int GetDailyTaskCompletionNumber();
-    static void SetDailyTaskCompletionNumber(int count);
+    /// Of the local date, "yyyy-MM-dd".
+    static int GetDailyTaskCompletionNumber(const std::string& date);
+    static void SetDailyTaskCompletionNumber(const std::string& date, int count);
     static int GetNoviceTaskIsComplete();
     static void SetNoviceTaskIsComplete(int complete);
     /// When a box of that type, won now, ends; 0 for a type that does not exist.

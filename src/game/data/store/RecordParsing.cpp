@@ -2,6 +2,9 @@
 
 #include "game/data/json/JsonHelper.h"
 #include "game/data/records/FindRecord.h"
+#include "game/data/store/DataManager.h"
+#include "game/data/store/PrefsKey.h"
+#include "game/data/tables/TableAsset.h"
 #include "game/data/tables/TableManager.h"
 
 namespace RecordParsing {
@@ -24,6 +27,20 @@ std::vector<std::shared_ptr<Record>> List(std::string_view text) {
     return records;
 }
 
+/// The stored list holds the records that the asset, as authored, seeds it with: as many, each identity once, and each
+/// with the authored values of `fields` (its place, and the models and pictures that it names). The rest is the
+/// player's own.
+template <class Record, class... Fields>
+void RequireAuthored(const std::vector<std::shared_ptr<Record>>& stored, const char* asset, const char* otherwise,
+                     int Record::*identity, Fields Record::*... fields) {
+    const auto authored = TableAsset::Rows<std::shared_ptr<Record>>(asset);
+    Require(stored.size() == authored.size(), otherwise);
+    for (const auto& row : authored) {
+        const auto record = FindRecord(stored, identity, *row.*identity);
+        Require(record != nullptr && ((*record.*fields == *row.*fields) && ...), otherwise);
+    }
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<Chapter>> Chapters(std::string_view text) {
@@ -40,6 +57,8 @@ std::vector<std::shared_ptr<Chapter>> Chapters(std::string_view text) {
 
 std::vector<std::shared_ptr<ChapterLevel>> Levels(std::string_view text) {
     auto levels = List<ChapterLevel>(text);
+    RequireAuthored(levels, Kestrow::DataManager::kLevelTable, "the levels are not those of the level table",
+                    &ChapterLevel::id, &ChapterLevel::levelMap);
     for (const auto& level : levels) {
         Require(level->levelMap >= 1 && level->levelMap <= std::ssize(Chapter::chapterArray), "a level has no chapter");
         level->isUnLuck = true;
@@ -52,8 +71,10 @@ std::vector<std::shared_ptr<ChapterLevel>> Levels(std::string_view text) {
 
 std::vector<std::shared_ptr<BoardData>> Boards(std::string_view text) {
     auto boards = List<BoardData>(text);
+    RequireAuthored(boards, Kestrow::PrefsKey::VOSK_BOARD_DATA, "the boards are not those of the board table",
+                    &BoardData::ID, &BoardData::index, &BoardData::prefabPath, &BoardData::smaillIcon,
+                    &BoardData::bigIcon);
     const std::vector<BoardTable>& table = TableManager::Instance().boardTables;
-    Require(boards.size() <= table.size(), "there are more boards than the board table has");
     std::ranges::stable_sort(boards, {}, &BoardData::ID);
     for (const auto& board : boards) {
         Require(Indexes(board->index, table) && !board->prefabPath.empty(), "a board is not one of the table's");
@@ -65,6 +86,9 @@ std::vector<std::shared_ptr<BoardData>> Boards(std::string_view text) {
 
 std::vector<std::shared_ptr<CharacterData>> Characters(std::string_view text) {
     auto characters = List<CharacterData>(text);
+    RequireAuthored(characters, Kestrow::PrefsKey::VOSK_CHARACTER_DATA,
+                    "the characters are not those of the character table", &CharacterData::ID, &CharacterData::index,
+                    &CharacterData::prefabPath, &CharacterData::uiPrefabPath);
     for (const auto& character : characters) {
         const CharacterLevelTable* row = character->GetNextLevelInfo();
         Require(row && !character->prefabPath.empty(), "a character is not one of the table's");

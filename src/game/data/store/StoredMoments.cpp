@@ -1,5 +1,7 @@
 #include "game/data/store/StoredMoments.h"
 
+#include <algorithm>
+
 #include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
@@ -11,6 +13,8 @@ namespace Kestrow::StoredMoments {
 namespace {
 
 constexpr const char* kLatestKey = "Ru_LatestMoment";
+/// The furthest moment that the clock has shown, which no set back moves.
+constexpr const char* kFurthestKey = "Ru_FurthestMoment";
 /// How often the latest moment is stored while the game runs: a kill loses at most this much of a set back.
 constexpr int64_t kNoteEvery = 10'000;  // ms
 
@@ -20,7 +24,8 @@ constexpr const char* kMomentKeys[]{PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, Prefs
                                     PrefsKey::SKATEBOARD_DRAW_TIME};
 
 struct Watch {
-    int64_t latest = 0;  // ms
+    int64_t latest = 0;    // ms
+    int64_t furthest = 0;  // ms
     /// The stored text of `latest` as last written or read here; another one means that the store was opened anew.
     std::string stored;
     int64_t setBack = 0;  // ms, so far
@@ -34,11 +39,12 @@ Watch& TheWatch() {
 void Store(Watch& watch) {
     watch.stored = std::to_string(watch.latest);
     Prefs::SetString(kLatestKey, watch.stored);
+    Prefs::SetString(kFurthestKey, std::to_string(watch.furthest));
 }
 
 void MoveMoments(int64_t by) {
     for (const char* key : kMomentKeys) {
-        const std::optional<int64_t> moment = ParseNumber<int64_t>(Prefs::GetString(key));
+        const std::optional<int64_t> moment = Read(Prefs::GetString(key));
         if (moment && *moment > 0) Prefs::SetString(key, std::to_string(std::max<int64_t>(*moment + by, 1)));
     }
     for (int type = 0; type < AdBox::kTypeCount; ++type) {
@@ -63,8 +69,10 @@ void FollowClock() {
     const int64_t now = WallClock::Now();
     if (const std::string stored = Prefs::GetString(kLatestKey); stored != watch.stored) {
         watch.stored = stored;
-        watch.latest = ParseNumber<int64_t>(stored).value_or(now);
+        watch.latest = Read(stored).value_or(now);
+        watch.furthest = std::max(Read(Prefs::GetString(kFurthestKey)).value_or(0), watch.latest);
     }
+    watch.furthest = std::max(watch.furthest, now);
     if (now < watch.latest) {
         MoveMoments(now - watch.latest);
         watch.setBack += now - watch.latest;
@@ -72,12 +80,23 @@ void FollowClock() {
         return Store(watch);
     }
     watch.latest = now;
-    if (now - ParseNumber<int64_t>(watch.stored).value_or(0) >= kNoteEvery) Store(watch);
+    if (now - Read(watch.stored).value_or(0) >= kNoteEvery) Store(watch);
 }
 
 void Note() {
     FollowClock();
     Store(TheWatch());
+}
+
+std::optional<int64_t> Read(std::string_view text) {
+    const std::optional<int64_t> moment = ParseNumber<int64_t>(text);
+    if (!moment || *moment < 0 || *moment > kLastMoment) return std::nullopt;
+    return moment;
+}
+
+int64_t Furthest() {
+    FollowClock();
+    return TheWatch().furthest;
 }
 
 int64_t SetBackSoFar() {

@@ -37,5 +37,9 @@ bool CumulativeAchievements::IsReceive(bool isOn) const {
 }
 
 bool CumulativeAchievements::IsReceiveDaily(bool isOn) const {
-    return IsTaken(WallClock::LocalDate() + std::to_string(id), isOn);
+    return IsReceiveDaily(isOn, WallClock::LocalDate());
+}
+
+bool CumulativeAchievements::IsReceiveDaily(bool isOn, const std::string& date) const {
+    return IsTaken(date + std::to_string(id), isOn);
 }

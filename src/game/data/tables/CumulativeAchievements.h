@@ -27,4 +27,6 @@ struct CumulativeAchievements {
     bool IsReceive(bool isOn) const;
     /// The same for today.
     bool IsReceiveDaily(bool isOn) const;
+    /// The same for that local date, "yyyy-MM-dd".
+    bool IsReceiveDaily(bool isOn, const std::string& date) const;
 };

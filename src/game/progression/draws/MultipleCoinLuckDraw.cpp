@@ -1,9 +1,9 @@
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/audio/SoundManager.h"
@@ -14,10 +14,13 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/Saturating.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/progression/offers/BoardEarnings.h"
+#include "game/ui/menu/balances/TotalCoinUIText.h"
 
 using Kestrow::DataManager;
 using Kestrow::GameDataManager;
+namespace StoredMoments = Kestrow::StoredMoments;
 
 namespace {
 
@@ -25,12 +28,17 @@ void StartWheelRest() {
     DataManager::setTurntableRewardCountDown(std::to_string(WallClock::Now()));
 }
 
+/// The menu's coin counter waits while the wheel turns, so that it does not tell the prize before the wheel does.
+void HoldCoinCounter(bool held) {
+    if (auto* counter = Scene::Active().FindFirst<Kestrow::UI::TotalCoinUIText>()) counter->SetHeld(held);
+}
+
 }  // namespace
 
 int64_t MultipleCoinLuckDraw::RefillSpins() {
     constexpr int64_t tick = 28'800'000;  // ms from the first spin to the refill
     if (DataManager::getSurplusNumber() >= totalNumber) return tick;
-    const int64_t left = tick + ParseNumber<int64_t>(DataManager::getCountDown()).value_or(0) - WallClock::Now();
+    const int64_t left = tick + StoredMoments::Read(DataManager::getCountDown()).value_or(0) - WallClock::Now();
     if (left > 0) return left;
     DataManager::setSurplusNumber(totalNumber);
     return tick;
@@ -75,9 +83,16 @@ void MultipleCoinLuckDraw::Spin() {
     constexpr float kWholeTurns = 7200;  // degrees
 
     isClose = false;
-    endAngle = setProbability() * kSectorDegrees;
+    const int sector = setProbability();
+    endAngle = sector * kSectorDegrees;
     StartWheelRest();  // already now, or a game that is killed during the turn would keep the multiple for ever
     selectedAwards->SetActive(false);
+    // The coins are stored with the spin, as the multiples are, so that a kill during the turn loses none of them.
+    rewardCoin = SetRewardCoin(kSectors.at(sector).hours);
+    if (rewardCoin > 0) {
+        HoldCoinCounter(true);
+        GameDataManager::Instance().AddCoin(Saturate(rewardCoin));
+    }
 
     const int surplusNumber = DataManager::getSurplusNumber() - 1;
     DataManager::setSurplusNumber(surplusNumber);
@@ -93,7 +108,6 @@ void MultipleCoinLuckDraw::Spin() {
 
 void MultipleCoinLuckDraw::Finish() {
     const Sector& sector = kSectors.at(endAngle / kSectorDegrees);
-    rewardCoin = SetRewardCoin(sector.hours);
     rewardOne->SetActive(sector.hours == 0);
     rewardTwo->SetActive(sector.hours > 0);
     if (sector.hours == 0) {
@@ -113,7 +127,7 @@ void MultipleCoinLuckDraw::Finish() {
 }
 
 void MultipleCoinLuckDraw::RewardWindowClose() {
-    if (rewardCoin > 0) GameDataManager::Instance().AddCoin(Saturate(std::exchange(rewardCoin, 0)));
+    if (std::exchange(rewardCoin, 0) > 0) HoldCoinCounter(false);
     rewardWindow->SetActive(false);
 }
 

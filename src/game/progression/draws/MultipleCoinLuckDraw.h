@@ -53,7 +53,7 @@ public:
     /// Draws a sector, and stores its multiple.
     int setProbability();
     void Finish();
-    /// Pays the coins won.
+    /// Lets the balance show the coins won, which were stored with the spin.
     void RewardWindowClose();
     void setGameOver();
 
@@ -70,11 +70,11 @@ public:
 
 private:
     void Spin();
-    /// Ends a turn at once, and pays what is owed.
+    /// Ends a turn at once, and shows what was won.
     void Settle();
     void ShowSpinsLeft();
 
-    int endAngle = 0;  // degrees, of the sector won
-    int64_t rewardCoin = 0;
+    int endAngle = 0;        // degrees, of the sector won
+    int64_t rewardCoin = 0;  // won with this spin, and already stored
     RoutineHandle turning;
 };

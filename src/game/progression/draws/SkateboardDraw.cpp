@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Format.h"
-#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "game/core/sdk/RewardedVideo.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/store/PrefsKey.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/data/tables/TableManager.h"
 #include "game/progression/draws/PositionController.h"
 #include "game/progression/draws/WeightedPick.h"
@@ -33,7 +33,7 @@ void SkateboardDraw::OnCreate() {
 void SkateboardDraw::OnFrame() {
     constexpr int64_t kLongestDraw = 6000;  // ms, after which the reels are not waited for
     if (currentState != State::Drawing) return;
-    const int64_t start = ParseNumber<int64_t>(GetSkateboardDraw()).value_or(-1);
+    const int64_t start = Kestrow::StoredMoments::Read(GetSkateboardDraw()).value_or(-1);
     if (start < 0 || WallClock::Now() - start <= kLongestDraw) return;
     SetSkateboardDraw(kNoDraw);
     SetAward();

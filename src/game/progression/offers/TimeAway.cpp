@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/StoredMoments.h"
 
 namespace {
 
 using Kestrow::DataManager;
+namespace StoredMoments = Kestrow::StoredMoments;
 
 constexpr const char* kUnpaidKey = "Ru_UnpaidTimeAway";
 constexpr const char* kPresent = "0";  // as the quit moment
@@ -30,8 +31,9 @@ void TimeAway::MarkPaid(int64_t milliseconds) {
 }
 
 void TimeAway::Leave() {
-    // A game that is closed in the background was left when it went there.
-    if (DataManager::getQuitGame() == kPresent) DataManager::setQuitGame(std::to_string(WallClock::Now()));
+    // A game that is closed in the background was left when it went there. It leaves at the furthest moment that it
+    // has seen, so that a clock set back and forward again while it is away gives no time away.
+    if (DataManager::getQuitGame() == kPresent) DataManager::setQuitGame(std::to_string(StoredMoments::Furthest()));
 }
 
 void TimeAway::Return() {
@@ -39,6 +41,6 @@ void TimeAway::Return() {
     if (stored == kPresent) return;
     Log::Info("QuitGame  :" + stored);
     DataManager::setQuitGame(kPresent);
-    const int64_t left = ParseNumber<int64_t>(stored).value_or(0);
+    const int64_t left = StoredMoments::Read(stored).value_or(0);
     if (left > 0 && WallClock::Now() - left > kLeast) StoreUnpaid(Unpaid() + WallClock::Now() - left);
 }

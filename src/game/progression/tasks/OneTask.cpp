@@ -1,5 +1,6 @@
 #include "game/progression/tasks/OneTask.h"
 
+#include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -53,16 +54,20 @@ std::string OneTask::GetAwardCoin(int coins) {
 void OneTask::Receive() {
     if (StateOf(taskData) != TaskState::Takeable) return;
     GrantReward();
-    MarkTaken();
+    MarkTaken(WallClock::LocalDate());
     Log::Info(Format("奖励类型 1金币 2滑板 3人物 ： {0} 奖励数量  ： {1}", taskData.awardType, taskData.award));
 }
 
 void OneTask::DoubleReceive() {
     if (StateOf(taskData) != TaskState::Takeable) return;
-    ShowRewardedVideo(*this, [this] {
+    // Judged and marked by the date of the tap, should the video end on the next one.
+    const std::string date = WallClock::LocalDate();
+    ShowRewardedVideo(*this, [this, date] {
+        const bool daily = taskData.taskType == CumulativeAchievements::kDaily;
+        if (daily ? taskData.IsReceiveDaily(false, date) : taskData.IsReceive(false)) return;
         GameDataManager::Instance().AddCoin(SaturatingAdd(taskData.award, taskData.award));
         Log::Info("发放双倍奖励");
-        MarkTaken();
+        MarkTaken(date);
     });
 }
 
@@ -87,10 +92,10 @@ void OneTask::GrantReward() const {
     }
 }
 
-void OneTask::MarkTaken() {
+void OneTask::MarkTaken(const std::string& date) {
     if (taskData.taskType == CumulativeAchievements::kDaily) {
-        DataManager::SetDailyTaskCompletionNumber(DataManager::GetDailyTaskCompletionNumber() + 1);
-        taskData.IsReceiveDaily(true);
+        DataManager::SetDailyTaskCompletionNumber(date, DataManager::GetDailyTaskCompletionNumber(date) + 1);
+        taskData.IsReceiveDaily(true, date);
     } else {
         taskData.IsReceive(true);
     }

@@ -34,7 +34,8 @@ public:
 private:
     void GrantReward() const;
     /// Stores that the task is taken. The panel then replaces this row.
-    void MarkTaken();
+    /// A daily task is marked on that local date.
+    void MarkTaken(const std::string& date);
 
     CumulativeAchievements taskData;
 };

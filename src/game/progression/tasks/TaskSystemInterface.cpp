@@ -1,5 +1,8 @@
 #include "game/progression/tasks/TaskSystemInterface.h"
 
+#include <limits>
+
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
@@ -21,10 +24,11 @@ using Task = CumulativeAchievements;
 
 constexpr const char* kTodayKey = "Ru_TodayTime";
 
+/// The date as yyyyMMdd; the years beyond an `int` read as its last.
 int TodaysNumber() {
     std::string date = WallClock::LocalDate();
     std::erase(date, '-');
-    return std::stoi(date);
+    return static_cast<int>(std::min<int64_t>(ParseNumber<int64_t>(date).value_or(0), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

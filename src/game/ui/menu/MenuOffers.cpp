@@ -1,6 +1,5 @@
 #include "game/ui/menu/MenuOffers.h"
 
-#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Label.h"
 #include "game/core/language/Tr.h"
@@ -10,6 +9,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/StoredMoments.h"
 #include "game/progression/draws/MultipleCoinLuckDraw.h"
 #include "game/progression/offers/TimeAway.h"
 #include "game/progression/tasks/TaskState.h"
@@ -28,7 +28,7 @@ constexpr int64_t kFreeCoinsInterval = 10'000;
 constexpr int kBaseFreeCoins = 10000;
 
 int64_t TimeSince(const std::string& storedMoment) {
-    return WallClock::Now() - ParseNumber<int64_t>(storedMoment).value_or(0);
+    return WallClock::Now() - Kestrow::StoredMoments::Read(storedMoment).value_or(0);
 }
 
 bool CanBeCollected(const CumulativeAchievements& task, bool noviceTasksDone) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/math/Random.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
@@ -155,7 +156,7 @@ TEST_F(DrawsTest, ThreeSpinsAreRefilledEightHoursAfterTheFirst) {
     Drive("clock 120\nwait 0.1\nexpect texts contains (3/3)\nexpect buttons contains Spin");
 }
 
-TEST_F(DrawsTest, CoinsWonArePaidOnceWhenTheWheelIsLeftAtOnceOrTheGameQuitMidTurn) {
+TEST_F(DrawsTest, CoinsWonAreStoredWithTheSpinAndPaidOnceWhenTheWheelIsLeftAtOnceOrTheGameQuitMidTurn) {
     OpenMenu();
     const int64_t prize = MultipleCoinLuckDraw::SetRewardCoin(1), before = Data().totalCoin();
     OpenPanel("Wheel");
@@ -166,6 +167,7 @@ TEST_F(DrawsTest, CoinsWonArePaidOnceWhenTheWheelIsLeftAtOnceOrTheGameQuitMidTur
     Drive("clock 600");
     OpenPanel("Wheel");
     Spin(30);
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), before + 2 * prize) << "stored with the spin";
     Find<MultipleCoinLuckDraw>().OnApplicationQuit();
     EXPECT_EQ(Data().totalCoin(), before + 2 * prize);
     Wait(8);

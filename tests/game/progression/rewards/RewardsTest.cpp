@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/host/Application.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
@@ -53,6 +54,25 @@ TEST_F(RewardsTest, TimeInTheBackgroundAddsUpToEightHours) {
         Drive("clock 600\nwait 0.1");
         EXPECT_EQ(TimeAway::Unpaid(), hoursUnpaid * 3'600'000);
     }
+}
+
+TEST_F(RewardsTest, ADailyTaskDoubledByAVideoThatEndsAfterMidnightIsTakenOnTheDayItWasTapped) {
+    // Task 8 pays 2,000 coins for two runs finished in a day. The clock moves on while the video plays.
+    Launch("--scene main_runtime --language EN");
+    Drive(R"(store Ru_NoviceTaskIsComplete 1
+             store Daily_Mission_Time_2026-01-15severalDish 2
+             until tappable Play
+             clock 43197
+             tap Tasks
+             until tappable "Task 8/Double")");
+    const int before = GameDataManager::Instance().totalCoin();
+    Drive("video watch\ntap \"Task 8/Double\"\nwait 1\nclock 10\nwait 3");
+    EXPECT_EQ(WallClock::LocalDate(), "2026-01-16");
+    EXPECT_EQ(GameDataManager::Instance().totalCoin(), before + 4000);
+    EXPECT_TRUE(Prefs::Has("Cumulative_Achievements_IsReceive2026-01-158"));
+    EXPECT_FALSE(Prefs::Has("Cumulative_Achievements_IsReceive2026-01-168"));
+    EXPECT_EQ(Prefs::GetInt("Ru_DailyTaskCompletionNumber2026-01-15"), 1);
+    EXPECT_FALSE(Prefs::Has("Ru_DailyTaskCompletionNumber2026-01-16"));
 }
 
 TEST_F(RewardsTest, ABoxOpensBeforeItShowsTheAmountThatItPaid) {

@@ -20,7 +20,7 @@ void CountingBalanceText::OnCreate() {
 }
 
 void CountingBalanceText::OnFrame() {
-    if (!dataManager) return;  // logged out
+    if (!dataManager || held) return;  // logged out, or held
     const int before = std::exchange(lastSeen, Balance());
     if (lastSeen == before) return;
     coHandler.Stop();

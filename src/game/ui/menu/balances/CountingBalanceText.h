@@ -14,6 +14,8 @@ public:
     void OnCreate() override;
     void OnEnable() override { ShowBalance(); }
     void OnFrame() override;
+    /// While held, the label keeps the balance that it shows, and a change is counted once it is let go.
+    void SetHeld(bool hold) { held = hold; }
 
 protected:
     virtual int Balance() const = 0;
@@ -26,6 +28,7 @@ private:
     void Count(int from, Color color);
 
     int lastSeen = 0;
+    bool held = false;
     RoutineHandle coHandler;
 };
 
