@@ -17,7 +17,7 @@ namespace {
 class EveryLevelTest : public GameTest, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(EveryLevelTest, AGoodRiderFinishesAndCanEarnEveryStar) {
-    constexpr int kLeastRides = 2, kMostRides = 10;  // segments and penguins come by chance
+    constexpr int kLeastRides = 2, kMostRides = 20;  // segments, penguins and landings come by chance
     const auto [level, seed] = GetParam();
     Launch(Format("--seed {0}", level * 100 + seed));
     std::set<int> done;
