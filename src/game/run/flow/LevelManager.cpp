@@ -110,6 +110,7 @@ void LevelManager::SetLastSpawner(Kestrow::TolvriderSpawner& spawner) {
 Routine LevelManager::CameraIntro() {
     co_await NextPhysicsStep{};
     isFinish = false;
+    clearRecorded = false;
     CameraBehavior::Instance().ChangeState(CameraState::ACROBATIC_JUMP);
     InstantiateCharacters(false);
     co_await Seconds(kIntroSeconds);
@@ -119,6 +120,7 @@ Routine LevelManager::CameraIntro() {
 
 void LevelManager::PrepareStart() {
     isFinish = false;
+    clearRecorded = false;
     CameraBehavior::Instance().ChangeState(CameraState::FOLLOW);
     LevelStart();
 }

@@ -172,6 +172,7 @@ private:
     bool isDying = false;    // from a death's report to the hero's next start
     bool isLeaving = false;  // a scene change is under way
     bool missionsSettled = false;
+    bool clearRecorded = false;  // since the hero last started
 };
 
 }  // namespace Carrowen::Pathwright

@@ -95,12 +95,13 @@ void LevelManager::GameFinish() {
     if (isFinish) return;
     Log::Info("选手到达终点线");
     isFinish = true;
-    RecordClear();
     StartRoutine(GameFinishCo());
 }
 
-// At the line, since the player may leave the run before the level-clear screen opens.
+// In the frame in which the level-clear screen banks its coins, or in which the player leaves the finish sequence for
+// good: a kill before either leaves the run unrecorded and unpaid, never recorded and unpaid.
 void LevelManager::RecordClear() {
+    if (std::exchange(clearRecorded, true)) return;
     const int level = GameDataManager::CurrentOrFirstLevel()->LevleID;
     if (dataManager->isFirstDie()) clsUserAchievement::OneLife(1);
     // The line stands at the goal; the hero's own count reaches it a metre or so later.
@@ -113,9 +114,10 @@ void LevelManager::RecordClear() {
 
 Routine LevelManager::GameFinishCo() {
     co_await Seconds(kLastFlightSeconds);
+    if (isLeaving) co_return;
     Log::Info("不主动加载关卡，显示通关UI");
     GameManager::Instance().UnPause();
-    RecordBestDistance();  // the score takes in what the hero gathered past the line
+    RecordClear();  // with what the hero gathered and landed past the line
     ShowLevelClear(GameDataManager::CurrentOrFirstLevel()->LevleID);
 }
 
@@ -203,6 +205,7 @@ Routine LevelManager::GotoNextLevelCo(std::string levelName) {
 
 void LevelManager::GotoLevel(std::string levelName, LoadCallback callback) {
     if (std::exchange(isLeaving, true)) return;
+    if (isFinish) RecordClear();  // a finish reached is kept, even when the player leaves before its screen
     dataManager->ResetIngameData();
     ClearMaintainedData();  // only next carries the run on
     // A board won in a run that ends here is owned; announcing and equipping it after a later death would surprise.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "driver/DriverOptions.h"
 #include "engine/storage/Prefs.h"
@@ -50,6 +51,24 @@ protected:
             EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << "beside " << button << " in " << language;
         }
         driver->Tap(button);
+    }
+
+    /// Plays in a process of its own, which then ends as a kill would: no quitting hooks, no closing of the save.
+    void PlayAndKill(const std::string& options, const std::function<void()>& play) {
+        if (const pid_t child = fork(); child == 0) {
+            int status = 1;
+            try {
+                Launch(options);
+                play();
+                status = 0;
+            } catch (const std::exception& error) {
+                std::cerr << error.what() << '\n';
+            }
+            _exit(status);
+        }
+        int status = 1;
+        ASSERT_EQ(waitpid(-1, &status, 0) > 0, true);
+        ASSERT_EQ(status, 0);
     }
 
     /// Presses next, and what an interstitial puts in its way, and waits for the next chapter's ride.
@@ -253,32 +272,32 @@ TEST_F(EndOfRunTest, EveryEndOfARunBanksItsMissionsOnce) {
     EXPECT_EQ(totals.totalCollectStars->text, std::to_string(Prefs::GetInt("totalCollectStars")));
 }
 
+TEST_F(EndOfRunTest, AKillInTheFinishSequenceLeavesTheLevelAsItWasNotPassedAndUnpaid) {
+    const TemporaryFolder folder;
+    const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
+    PlayAndKill(options, [&] { Drive("level 1\nride finish\nwait 2\nexpect status == GameInProgress"); });
+
+    Launch(options);
+    Drive("level 1");
+    EXPECT_EQ(Data().totalCoin(), 10000);
+    EXPECT_FALSE(Data().GetChapterLevel(0)->isPass);
+    EXPECT_EQ(Data().userData()->optionalMaxLevel, 0);
+}
+
 TEST_F(EndOfRunTest, AKillOnTheClearScreenKeepsTheMissionsItEnds) {
     const TemporaryFolder folder;
     const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
     const std::filesystem::path clearedFile = folder.Path() / "cleared";
-    if (const pid_t child = fork(); child == 0) {
-        int status = 1;
-        try {
-            Launch(options);
-            Drive("level 1\nride finish");
-            std::ofstream cleared(clearedFile);
-            for (const auto& mission : Missions().selectedAchievement) {
-                if (mission && mission->IsClear())
-                    cleared << mission->AchievementID << ' ' << mission->RewardPoints << '\n';
-            }
-            cleared.close();
-            Drive("until visible \"Level Clear Screen\"\nwait 0.1");
-            status = 0;
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << '\n';
+    PlayAndKill(options, [&] {
+        Drive("level 1\nride finish");
+        std::ofstream cleared(clearedFile);
+        for (const auto& mission : Missions().selectedAchievement) {
+            if (mission && mission->IsClear())
+                cleared << mission->AchievementID << ' ' << mission->RewardPoints << '\n';
         }
-        _exit(status);  // as a kill would: no quitting hooks, no closing of the save
-    } else {
-        int status = 1;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_EQ(status, 0);
-    }
+        cleared.close();
+        Drive("until visible \"Level Clear Screen\"\nwait 0.1");
+    });
 
     std::vector<std::string> clearedIDs;
     int rewards = 0;
