@@ -128,8 +128,7 @@ const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox(
             const auto box = JsonHelper::Deserialize<AdBox>(text);
             if (box.type != type) throw JsonHelper::Error("the box is of another type");
             for (const int64_t moment : {box.startDate, box.endDate}) {
-                if (moment < 0 || moment > StoredMoments::kLastMoment)
-                    throw JsonHelper::Error("a moment is out of range");
+                if (!StoredMoments::InRange(moment)) throw JsonHelper::Error("a moment is out of range");
             }
             return box;
         };

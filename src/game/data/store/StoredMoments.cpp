@@ -90,7 +90,7 @@ void Note() {
 
 std::optional<int64_t> Read(std::string_view text) {
     const std::optional<int64_t> moment = ParseNumber<int64_t>(text);
-    if (!moment || *moment < 0 || *moment > kLastMoment) return std::nullopt;
+    if (!moment || !InRange(*moment)) return std::nullopt;
     return moment;
 }
 

@@ -23,6 +23,11 @@ int64_t Furthest();
 /// moments stay within their type.
 inline constexpr int64_t kLastMoment = int64_t{1} << 60;
 
+/// Whether a moment lies from 0 to `kLastMoment`.
+constexpr bool InRange(int64_t moment) {
+    return moment >= 0 && moment <= kLastMoment;
+}
+
 /// A stored moment, from 0 to `kLastMoment`: none for a text that is no moment, or one beyond them, which is read as
 /// one that cannot be read.
 std::optional<int64_t> Read(std::string_view text);
