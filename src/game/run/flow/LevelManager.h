@@ -115,7 +115,7 @@ public:
     void AfterGalleryOpenCallback();
 
     // Finishing and leaving
-    /// Also records the clear, at once.
+    /// Starts the finish sequence; the clear is recorded as its screen opens, or as the player leaves before that.
     void GameFinish();
     /// Ends the run for its missions, once: the cleared ones become keys and stored counts, are paid and give way to
     /// new ones, and the slots are stored. Every end of a run comes here: the level-clear screen as it opens, the

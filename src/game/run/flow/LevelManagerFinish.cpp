@@ -99,7 +99,7 @@ void LevelManager::GameFinish() {
 }
 
 // In the frame in which the level-clear screen banks its coins, or in which the player leaves the finish sequence for
-// good: a kill before either leaves the run unrecorded and unpaid, never recorded and unpaid.
+// good: a kill before either finds the level neither passed nor paid, never passed and unpaid.
 void LevelManager::RecordClear() {
     if (std::exchange(clearRecorded, true)) return;
     const int level = GameDataManager::CurrentOrFirstLevel()->LevleID;
