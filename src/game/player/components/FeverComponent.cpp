@@ -121,7 +121,11 @@ void FeverComponent::Ignite(float duration, FeverType type) {
     Scheduler::Stop(Tags::kIncrease);
     Scheduler::Stop(Tags::kDecrease);
     currentFeverStatus = type;
-    if (type == FeverType::FLY_FEVER) return Show(FeverState::ON_FEVER, 0, player->flyDuration);
+    if (type == FeverType::FLY_FEVER) {
+        // Within a normal fever the gauge goes on draining for that one, which the full gauge paid for.
+        if (!IsNormalFeverOn()) Show(FeverState::ON_FEVER, 0, player->flyDuration);
+        return;
+    }
 
     StartFeverModeEffects(type);
     if (type != FeverType::NORMAL_FEVER) return;
