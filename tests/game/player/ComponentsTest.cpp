@@ -147,7 +147,7 @@ TEST_F(ComponentsTest, AFeverWithinAFeverEndsNeitherAndOneGaugeBuysOneFever) {
     EXPECT_EQ(Fever(), FeverType::NONE);
 }
 
-TEST_F(ComponentsTest, AFlightWithinAFeverLeavesTheGaugeDrainingForTheFever) {
+TEST_F(ComponentsTest, AFlightNeitherEmptiesTheGaugeDrainingForAFeverNorFlashesItsFeverLookOutsideOne) {
     StartOn("20 ..x.. glider");
     Hero().flyDuration = 2;
     Gauge() = 100;
@@ -167,6 +167,17 @@ TEST_F(ComponentsTest, AFlightWithinAFeverLeavesTheGaugeDrainingForTheFever) {
     Wait(0.2f);
     EXPECT_TRUE(view.onNormalStateGO->ActiveSelf());
     EXPECT_EQ(view.normalGauge->fillAmount, 0);
+
+    // The next glider, out of any fever: the gauge fills on, and never shows its fever look.
+    driver->Until([] { return Fever() == FeverType::NONE; }, "the fever's end");
+    int feverLookFrames = 0;
+    driver->afterFrame = [&] { feverLookFrames += view.onFeverStateGO->ActiveSelf(); };
+    UntilIn<Kestrow::State::FlyState>();
+    Wait(1);
+    driver->afterFrame = {};
+    EXPECT_EQ(feverLookFrames, 0);
+    EXPECT_TRUE(view.onNormalStateGO->ActiveSelf());
+    EXPECT_GT(view.normalGauge->fillAmount, 0);
 }
 
 TEST_F(ComponentsTest, AMagnetDrawsCoinsButNothingElseAndWearsOff) {

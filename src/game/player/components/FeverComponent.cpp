@@ -121,11 +121,9 @@ void FeverComponent::Ignite(float duration, FeverType type) {
     Scheduler::Stop(Tags::kIncrease);
     Scheduler::Stop(Tags::kDecrease);
     currentFeverStatus = type;
-    if (type == FeverType::FLY_FEVER) {
-        // Within a normal fever the gauge goes on draining for that one, which the full gauge paid for.
-        if (!IsNormalFeverOn()) Show(FeverState::ON_FEVER, 0, player->flyDuration);
-        return;
-    }
+    // A flight leaves the gauge alone: it goes on draining for a normal fever that the flight began in, which the full
+    // gauge paid for, and outside one it goes on filling.
+    if (type == FeverType::FLY_FEVER) return;
 
     StartFeverModeEffects(type);
     if (type != FeverType::NORMAL_FEVER) return;
