@@ -1,14 +1,19 @@
+#include "engine/base/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/Names.h"
 #include "game/data/GameDataManager.h"
 #include "game/player/HeroTest.h"
 #include "game/player/effects/PlayerEffectComp.h"
+#include "game/player/states/FlyState.h"
+#include "game/player/states/JumpState.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/progression/missions/TolvaneAchievement.h"
 #include "game/run/items/ItemComponent.h"
 #include "game/run/theme/ThemeManager.h"
+#include "game/ui/hud/FeverUIComponent.h"
 
 namespace {
 
@@ -140,6 +145,39 @@ TEST_F(ComponentsTest, AFeverWithinAFeverEndsNeitherAndOneGaugeBuysOneFever) {
     Drive("key Space\nwait 3");
     EXPECT_NEAR(Gauge(), 66, 0.1f);
     EXPECT_EQ(Fever(), FeverType::NONE);
+}
+
+TEST_F(ComponentsTest, AFlightNeitherEmptiesTheGaugeDrainingForAFeverNorFlashesItsFeverLookOutsideOne) {
+    StartOn("20 ..x.. glider");
+    Hero().flyDuration = 2;
+    Gauge() = 100;
+    Drive("key Space");
+    const float fever = Hero().feverComponent->FeverTime, end = Time::SinceSceneLoad() + fever;
+    UntilIn<Kestrow::State::FlyState>();
+    UntilIn<Kestrow::State::JumpState>();
+    ASSERT_LT(Time::SinceSceneLoad(), end - 1.5f) << "the flight ends first";
+
+    const auto& view = Kestrow::UI::FeverUIComponent::Instance();
+    for (float left = end - Time::SinceSceneLoad(); left > 0.1f; left = end - Time::SinceSceneLoad()) {
+        SCOPED_TRACE(Format("{0:.2f} s of the fever left", left));
+        ASSERT_TRUE(view.onFeverStateGO->ActiveSelf());
+        EXPECT_NEAR(view.onFeverGauge->fillAmount, left / fever, 0.03f);
+        Wait(0.4f);
+    }
+    Wait(0.2f);
+    EXPECT_TRUE(view.onNormalStateGO->ActiveSelf());
+    EXPECT_EQ(view.normalGauge->fillAmount, 0);
+
+    // The next glider, out of any fever: the gauge fills on, and never shows its fever look.
+    driver->Until([] { return Fever() == FeverType::NONE; }, "the fever's end");
+    int feverLookFrames = 0;
+    driver->afterFrame = [&] { feverLookFrames += view.onFeverStateGO->ActiveSelf(); };
+    UntilIn<Kestrow::State::FlyState>();
+    Wait(1);
+    driver->afterFrame = {};
+    EXPECT_EQ(feverLookFrames, 0);
+    EXPECT_TRUE(view.onNormalStateGO->ActiveSelf());
+    EXPECT_GT(view.normalGauge->fillAmount, 0);
 }
 
 TEST_F(ComponentsTest, AMagnetDrawsCoinsButNothingElseAndWearsOff) {

@@ -53,6 +53,7 @@ OpenEffect& AddRevealFlash(SceneObject& canvas) {
     SceneObject& flash = Hidden(AddPanel(canvas, "Reveal Flash", Whole(), {.color = kWhite, .radius = 0})).Object();
     flash.Add<Animator>(AnimationClip{.length = 0.9f}
                             .Value("", SetImageAlpha, {{0, 0}, {0.3f, 1, Easing::InQuad}, {0.4f, 1}, {0.9f, 0}})
-                            .Message(0.3f, OpenEffect::kCovered));
+                            .Message(0.3f, OpenEffect::kCovered)
+                            .Message(0.9f, OpenEffect::kCleared));
     return flash.Add<OpenEffect>();
 }

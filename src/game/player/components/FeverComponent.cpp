@@ -121,7 +121,9 @@ void FeverComponent::Ignite(float duration, FeverType type) {
     Scheduler::Stop(Tags::kIncrease);
     Scheduler::Stop(Tags::kDecrease);
     currentFeverStatus = type;
-    if (type == FeverType::FLY_FEVER) return Show(FeverState::ON_FEVER, 0, player->flyDuration);
+    // A flight leaves the gauge alone: it goes on draining for a normal fever that the flight began in, which the full
+    // gauge paid for, and outside one it goes on filling.
+    if (type == FeverType::FLY_FEVER) return;
 
     StartFeverModeEffects(type);
     if (type != FeverType::NORMAL_FEVER) return;

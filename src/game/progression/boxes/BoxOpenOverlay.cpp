@@ -2,7 +2,6 @@
 
 #include "engine/base/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ModelView.h"
@@ -48,6 +47,10 @@ void BoxOpenOverlay::OnCreate() {
 
 void BoxOpenOverlay::OnEnable() {
     ShowBoxes();
+}
+
+void BoxOpenOverlay::OnDisable() {
+    Kestrow::UI::TotalCoinUIText::Hold(false);
 }
 
 void BoxOpenOverlay::OnFrame() {
@@ -105,9 +108,10 @@ void BoxOpenOverlay::OnBoxOpenClick() {
 
 void BoxOpenOverlay::OpenAdBox(const AdBoxReward& reward) {
     Log::Info("adboxReward");
-    HoldCoinCounter(true);
+    Kestrow::UI::TotalCoinUIText::Hold(true);
     const Callback<> reveal{*this, [this, reward] { ShowReward(reward); }};
-    currAdboxModel->PlayOpeningAnim({*this, [this, reveal] { EffectObj->Play(reveal); }});
+    const Callback<> seen{*this, [] { Kestrow::UI::TotalCoinUIText::Hold(false); }};
+    currAdboxModel->PlayOpeningAnim({*this, [this, reveal, seen] { EffectObj->Play(reveal, seen); }});
 }
 
 void BoxOpenOverlay::FailOpenAdBox(const std::string& msg) {
@@ -126,7 +130,6 @@ void BoxOpenOverlay::ShowReward(const AdBoxReward& reward) {
     ModelViewer->Fit();
     OKBtnPanel->SetActive(true);
     isModelRotating = true;
-    HoldCoinCounter(false);
     PlaySound(&SoundManager::UnlockAudioSource);
 }
 
@@ -185,12 +188,9 @@ void BoxOpenOverlay::CloseReward() {
 void BoxOpenOverlay::ShowBoxes() {
     OKBtnPanel->SetActive(false);
     EffectObj->Object().SetActive(false);
+    Kestrow::UI::TotalCoinUIText::Hold(false);  // in case the flash was put away before it cleared
     isModelRotating = false;
     ModelContainer->SetLocalRotation(restRotation);
     CreateCurrentAdBox();
     CreateBoxes();
-}
-
-void BoxOpenOverlay::HoldCoinCounter(bool held) {
-    if (auto* counter = Scene::Active().FindFirst<Kestrow::UI::TotalCoinUIText>()) counter->SetEnabled(!held);
 }

@@ -53,7 +53,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
-    void OnDisable() override { HoldCoinCounter(false); }
+    void OnDisable() override;
 
 private:
     void Select(int type);
@@ -62,8 +62,6 @@ private:
     void CloseReward();
     /// Puts any reward away, and shows the boxes as they are now.
     void ShowBoxes();
-    /// A held counter does not give the amount away before the box is open.
-    static void HoldCoinCounter(bool held);
 
     Quat restRotation = kNoRotation;  // of `ModelContainer`
     bool isModelRotating = false;

@@ -3,7 +3,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/audio/SoundManager.h"
@@ -26,11 +25,6 @@ namespace {
 
 void StartWheelRest() {
     DataManager::setTurntableRewardCountDown(std::to_string(WallClock::Now()));
-}
-
-/// The menu's coin counter waits while the wheel turns, so that it does not tell the prize before the wheel does.
-void HoldCoinCounter(bool held) {
-    if (auto* counter = Scene::Active().FindFirst<Kestrow::UI::TotalCoinUIText>()) counter->SetHeld(held);
 }
 
 }  // namespace
@@ -90,7 +84,7 @@ void MultipleCoinLuckDraw::Spin() {
     // The coins are stored with the spin, as the multiples are, so that a kill during the turn loses none of them.
     rewardCoin = SetRewardCoin(kSectors.at(sector).hours);
     if (rewardCoin > 0) {
-        HoldCoinCounter(true);
+        Kestrow::UI::TotalCoinUIText::Hold(true);  // until the wheel has shown the prize
         GameDataManager::Instance().AddCoin(Saturate(rewardCoin));
     }
 
@@ -127,7 +121,7 @@ void MultipleCoinLuckDraw::Finish() {
 }
 
 void MultipleCoinLuckDraw::RewardWindowClose() {
-    if (std::exchange(rewardCoin, 0) > 0) HoldCoinCounter(false);
+    if (std::exchange(rewardCoin, 0) > 0) Kestrow::UI::TotalCoinUIText::Hold(false);
     rewardWindow->SetActive(false);
 }
 

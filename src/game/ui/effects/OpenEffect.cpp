@@ -2,8 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 
-void OpenEffect::Play(Callback<> onCovered) {
+void OpenEffect::Play(Callback<> onCovered, Callback<> onCleared) {
     callback = std::move(onCovered);
+    cleared = std::move(onCleared);
     // The object lingers after its flash; a reveal asked for meanwhile would otherwise never come.
     Object().SetActive(false);
     Object().SetActive(true);
@@ -16,6 +17,7 @@ void OpenEffect::OnCoveredLight() {
 
 void OpenEffect::OnMessage(std::string_view name) {
     if (name == kCovered) OnCoveredLight();
+    if (name == kCleared) cleared();
 }
 
 Routine OpenEffect::HideLater() {

@@ -6,11 +6,12 @@
 /// The flash that covers a reveal. Its animation starts when its object is activated.
 class OpenEffect : public Component {
 public:
-    /// The message that the animation sends while it covers the screen.
-    static constexpr const char* kCovered = "OnCoveredLight";
+    /// The messages that the animation sends while it covers the screen, and once it has cleared off it.
+    static constexpr const char *kCovered = "OnCoveredLight", *kCleared = "OnClearedLight";
 
-    /// `onCovered` runs behind the flash. A flash that still runs starts over.
-    void Play(Callback<> onCovered);
+    /// `onCovered` runs behind the flash, `onCleared` once what it covered is seen. A flash that still runs starts
+    /// over.
+    void Play(Callback<> onCovered, Callback<> onCleared = {});
     void OnCoveredLight();
 
     void OnMessage(std::string_view name) override;
@@ -18,5 +19,5 @@ public:
 private:
     Routine HideLater();
 
-    Callback<> callback;
+    Callback<> callback, cleared;
 };

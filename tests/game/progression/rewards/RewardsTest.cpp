@@ -2,12 +2,15 @@
 #include "engine/base/Time.h"
 #include "engine/host/Application.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
 #include "game/progression/boxes/BoxOpenOverlay.h"
 #include "game/progression/offers/TimeAway.h"
 #include "game/progression/tasks/TaskSystemInterface.h"
+#include "game/ui/effects/OpenEffect.h"
+#include "game/ui/menu/balances/TotalCoinUIText.h"
 #include "support/GameTest.h"
 
 using Kestrow::GameDataManager;
@@ -101,6 +104,53 @@ TEST_F(RewardsTest, ABoxOpensBeforeItShowsTheAmountThatItPaid) {
         Wait(0.1f);
         EXPECT_EQ(Find<BoxOpenOverlay>().TitleText->text, title);
     }
+}
+
+TEST_F(RewardsTest, TheBalanceKeepsItsOldTotalUntilTheFlashHasClearedOffTheReward) {
+    struct Frame {
+        std::string balance;
+        float flash;
+        bool rewardShown;
+    };
+    Launch("--scene main_runtime --language EN");
+    Drive(R"(store vosk_adbox_data1 {"type":1,"startDate":0,"endDate":1}
+             store vosk_adbox_data2 {"type":2,"startDate":0,"endDate":2}
+             until tappable Boxes
+             tap Boxes
+             wait 1)");
+    const Label& balance = Find<Kestrow::UI::TotalCoinUIText>().Object().Require<Label>();
+    const BoxOpenOverlay& box = Find<BoxOpenOverlay>();
+    const std::string before = balance.text;
+    std::vector<Frame> frames;
+    driver->afterFrame = [&] {
+        const SceneObject& flash = box.EffectObj->Object();
+        frames.push_back({balance.text, flash.ActiveInHierarchy() ? flash.Require<Image>().color.a : 0,
+                          box.OKBtnPanel->ActiveInHierarchy()});
+    };
+    Drive("tap \"Open Box\"");
+    const std::string after = AmountText(GameDataManager::Instance().totalCoin());
+    Drive(Format("until texts contains \"{0}\"", after));
+    driver->afterFrame = {};
+
+    ASSERT_NE(before, after);
+    const auto changed = std::ranges::find_if(frames, [&](const Frame& frame) { return frame.balance != before; });
+    ASSERT_NE(changed, frames.end());
+    const auto index = changed - frames.begin();
+    EXPECT_TRUE(std::ranges::any_of(frames, [](const Frame& frame) { return frame.flash == 1; })) << "a flash";
+    EXPECT_EQ(changed->flash, 0) << "frame " << index << " shows " << changed->balance << " through the flash";
+    EXPECT_TRUE(changed->rewardShown) << "frame " << index;
+
+    // The next box, opened while the coins of the first still fly in, holds the balance too; and its reward, put away
+    // while the flash still covers it, lets it go.
+    bool kept = true;
+    driver->afterFrame = [&] { kept = kept && balance.text == after; };
+    Drive("tap \"Box Reward OK\"\nuntil tappable \"Open Box\"\ntap \"Open Box\"");
+    driver->Until([&] { return box.EffectObj->Object().Require<Image>().color.a == 1; }, "the flash");
+    driver->afterFrame = {};
+    EXPECT_TRUE(kept);
+    Drive("key Escape\nwait 0.1");
+    ASSERT_FALSE(box.EffectObj->Object().ActiveInHierarchy());
+    Drive(Format("until texts contains \"{0}\"", AmountText(GameDataManager::Instance().totalCoin())));
 }
 
 TEST_F(RewardsTest, EveryBoxUnderWayTellsThePlayerWhenItOpens) {

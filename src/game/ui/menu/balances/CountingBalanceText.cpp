@@ -34,13 +34,15 @@ void CountingBalanceText::OnFrame() {
     }
 }
 
+// It counts to the balance last seen, not to the one of now: a change made while the label is held must wait for
+// its own count, even when the coins of an earlier shower are still arriving.
 void CountingBalanceText::Count(int from, Color color) {
     if (!dataManager) return;
     const auto done = [this] {
-        if (dataManager) ShowBalance();
+        if (dataManager && !held) ShowBalance();
     };
     coHandler.Stop();
-    coHandler = StartRoutine(KestrowUtil::TextAddAnimation(text, from, Balance(), kCountSeconds, color, {*this, done}));
+    coHandler = StartRoutine(KestrowUtil::TextAddAnimation(text, from, lastSeen, kCountSeconds, color, {*this, done}));
 }
 
 }  // namespace Kestrow::UI

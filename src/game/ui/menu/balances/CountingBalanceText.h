@@ -14,7 +14,8 @@ public:
     void OnCreate() override;
     void OnEnable() override { ShowBalance(); }
     void OnFrame() override;
-    /// While held, the label keeps the balance that it shows, and a change is counted once it is let go.
+    /// While held, the label stays on the balance that it last saw, also through a count or a shower under way, and a
+    /// change is counted once it is let go.
     void SetHeld(bool hold) { held = hold; }
 
 protected:

@@ -7,6 +7,8 @@ namespace Kestrow::UI {
 class TotalCoinUIText : public CountingBalanceText {
 public:
     void SetCoinText();
+    /// Holds the menu's counter, or lets it go: a prize is not told by the balance before it is seen.
+    static void Hold(bool held);
 
 protected:
     int Balance() const override { return dataManager->totalCoin(); }
