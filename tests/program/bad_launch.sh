@@ -40,12 +40,11 @@ mkdir "$scratch/link"
 ln -s "$scratch/nowhere/save.db" "$scratch/link/save.db"
 refuses "$scratch/link/save.db cannot be used: it is a link to $scratch/nowhere/save.db, which does not exist" \
     "$game" --save-dir "$scratch/link"
-# The owner alone may read this one; a player who is not root is kept out by that.
-mkdir -m 777 "$scratch/locked"
+# No one may read this one; root, who may read anything, plays without the powers that let him.
+mkdir "$scratch/locked"
 echo "wait 0.1" | "$build/tolvane-drive" --save-dir "$scratch/locked" - >/dev/null
-chmod 600 "$scratch/locked/save.db"
-chmod 755 "$scratch"
+chmod 000 "$scratch/locked/save.db"
 player=()
-((EUID != 0)) || player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+((EUID != 0)) || player=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
 refuses "$scratch/locked/save.db cannot be used: permission denied" "${player[@]}" "$game" --save-dir "$scratch/locked"
 refuses --save-dir "$game" --save-dir ""
