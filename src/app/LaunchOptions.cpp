@@ -35,7 +35,8 @@ bool LaunchOptions::Parse(std::vector<std::string> arguments, const std::functio
     parser.add_option("--language", language, "Start in this language")
         ->transform(CLI::Validator(capitals, ""))
         ->check(CLI::IsMember(languages));
-    parser.add_option("--save-dir", saveFolder, "Keep the save in this folder")->type_name("DIR");
+    const CLI::Option* saveDir =
+        parser.add_option("--save-dir", saveFolder, "Keep the save in this folder")->type_name("DIR");
     parser
         .add_option_function<std::string>(
             "--size", [this](const std::string& size) { ParseSize(size, window); }, "The window's size in pixels")
@@ -55,6 +56,8 @@ bool LaunchOptions::Parse(std::vector<std::string> arguments, const std::functio
     } catch (const CLI::ParseError& error) {
         throw FatalError{error.what()};
     }
+    // An empty name would be taken for no option at all, and the save would go to the usual folder.
+    if (saveDir->count() > 0 && saveFolder.empty()) throw FatalError{"--save-dir: the folder's name is empty"};
 
     if (Scenes::Names().empty()) RegisterContent();
     if (listScenes) {

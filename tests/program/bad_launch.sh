@@ -32,3 +32,19 @@ cp "$game" "$scratch/copy"
 cp -rs "$build/assets" "$scratch/copy"
 rm "$scratch/copy/assets/tables/BoardTable.json"
 refuses BoardTable "$scratch/copy/tolvane" --save-dir "$scratch/copy/save"
+
+# A save file that cannot be opened says why.
+mkdir -p "$scratch/folder/save.db"
+refuses "$scratch/folder/save.db cannot be used: it is a folder" "$game" --save-dir "$scratch/folder"
+mkdir "$scratch/link"
+ln -s "$scratch/nowhere/save.db" "$scratch/link/save.db"
+refuses "$scratch/link/save.db cannot be used: it is a link to $scratch/nowhere/save.db, which does not exist" \
+    "$game" --save-dir "$scratch/link"
+# No one may read this one; root, who may read anything, plays without the powers that let him.
+mkdir "$scratch/locked"
+echo "wait 0.1" | "$build/tolvane-drive" --save-dir "$scratch/locked" - >/dev/null
+chmod 000 "$scratch/locked/save.db"
+player=()
+((EUID != 0)) || player=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
+refuses "$scratch/locked/save.db cannot be used: permission denied" "${player[@]}" "$game" --save-dir "$scratch/locked"
+refuses --save-dir "$game" --save-dir ""

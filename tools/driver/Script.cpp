@@ -1,5 +1,7 @@
 #include "driver/Script.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -68,6 +70,11 @@ bool Contains(const Json& whole, const std::string& part) {
 
 }  // namespace
 
+void SetTimeZone(const std::string& zone) {
+    setenv("TZ", zone.c_str(), 1);
+    tzset();  // the local time does not look at TZ again by itself
+}
+
 void Script::Run(const std::string& text, int firstLine) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line); ++firstLine) {
@@ -101,6 +108,7 @@ void Script::Execute(const Words& words) {
         {"monkey", 1, 1, [&] { RunMonkey(driver, number(1)); }},
         {"video", 1, 1, [&] { SetVideo(words); }},
         {"clock", 1, 1, [&] { WallClock::Set(WallClock::Now() + std::llround(Number(words[1]) * 1000)); }},
+        {"zone", 1, 1, [&] { SetTimeZone(words[1]); }},
         {"seed", 1, 1, [&] { Random::Seed(static_cast<uint64_t>(Number(words[1]))); }},
         {"shot", 1, 1, [&] { driver.Shot(words[1]); }},
         {"state", 0, 0, [&] { std::cout << GameState() << std::endl; }},

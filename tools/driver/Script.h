@@ -6,6 +6,9 @@
 
 class Driver;
 
+/// Sets the time zone of the process, by a name such as "Asia/Tokyo" or a rule such as "JST-9", as TZ takes it.
+void SetTimeZone(const std::string& zone);
+
 /// Carries out the commands of docs/testing.md.
 class Script {
 public:

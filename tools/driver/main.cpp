@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -33,19 +34,23 @@ std::vector<Sitting> ReadSittings(std::istream& script) {
     return sittings;
 }
 
-/// Plays one sitting. The wall clock and the script's memory pass from each to the next through `handover`.
+/// Plays one sitting. The wall clock, the time zone and the script's memory pass from each to the next through
+/// `handover`.
 void Play(DriverOptions options, const Sitting& sitting, const std::filesystem::path& handover) {
     nlohmann::json carried = {{"clock", options.clock}, {"memory", Script::Memory()}};
     if (std::ifstream earlier(handover); earlier) {
         earlier >> carried;
         options.prefs.clear();
+        if (carried.contains("zone")) SetTimeZone(carried["zone"]);
     }
     options.clock = carried["clock"];
     Driver driver(options);
     Script script(driver);
     script.memory = carried["memory"].get<Script::Memory>();
     script.Run(sitting.text, sitting.firstLine);
-    std::ofstream(handover) << nlohmann::json{{"clock", WallClock::Now()}, {"memory", script.memory}};
+    nlohmann::json handed = {{"clock", WallClock::Now()}, {"memory", script.memory}};
+    if (const char* zone = std::getenv("TZ")) handed["zone"] = zone;
+    std::ofstream(handover) << handed;
 }
 
 int Report(const std::function<int()>& work) {

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -29,6 +31,21 @@ void Bind(sqlite3_stmt* statement, int slot, float value) {
 
 void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
     sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+/// Why the file at `path` could not be opened, in the system's words; empty where the system gave no reason.
+std::string WhyNotOpened(const std::filesystem::path& path, int systemError) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (systemError == EACCES || systemError == EPERM) return "permission denied";
+    if (fs::is_directory(path, ignored)) return "it is a folder";
+    if (fs::is_symlink(fs::symlink_status(path, ignored)) && !fs::exists(path, ignored)) {
+        return "it is a link to " + fs::read_symlink(path, ignored).string() + ", which does not exist";
+    }
+    if (systemError == 0) return "";
+    std::string message = std::generic_category().message(systemError);
+    message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    return message;
 }
 
 }  // namespace
@@ -116,7 +133,9 @@ void SaveFile::Fail() const {
     if (code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && systemFull)) {
         throw NoRoom("the disk is full: the save file " + path.string() + " cannot be written");
     }
-    const std::string message = "the save file " + path.string() + " cannot be used: " + sqlite3_errmsg(database.get());
+    std::string why = code == SQLITE_CANTOPEN ? WhyNotOpened(path, systemError) : "";
+    if (why.empty()) why = sqlite3_errmsg(database.get());
+    const std::string message = "the save file " + path.string() + " cannot be used: " + why;
     // Our statements are fixed, so a plain error means that the table is not the one we wrote.
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw Damaged(message);
     throw std::runtime_error(message);

@@ -149,8 +149,12 @@ void GameDataManager::ResetSelectionsOutsideTheirLists() {
     ResetEquipmentOutsideItsLists();
     ResetIfOutside(user->selectChapterID, Chapter::kCount);
     ResetIfOutside(user->startChapterID, Chapter::kCount);
-    ResetIfOutside(user->selectedLevelIndex, chapterLevels.size());
-    user->optionalMaxLevel = std::clamp(user->optionalMaxLevel, 0, static_cast<int>(chapterLevels.size()) - 1);
+    // A level selection outside the list reads as the furthest level unlocked, as the finishes would have left it.
+    int furthest = static_cast<int>(chapterLevels.size()) - 1;
+    while (furthest > 0 && !GetCurrLevelIsUnlock(chapterLevels[furthest]->LevleID)) --furthest;
+    for (int* selection : {&user->selectedLevelIndex, &user->optionalMaxLevel}) {
+        if (*selection < 0 || *selection >= std::ssize(chapterLevels)) *selection = std::max(furthest, 0);
+    }
 }
 
 void GameDataManager::IntroAnimationCheck(Action completeCallBack) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/Saturating.h"
@@ -17,6 +18,21 @@ constexpr const char* kLastLoginKey = "LogIn_time_now";
 
 const Kestrow::DataManagerCore& Data() {
     return Kestrow::DataManagerCore::Active();
+}
+
+/// A local date, "yyyy-MM-dd", as a number that orders as the dates do, for a year of any length; none for another text.
+std::optional<int64_t> DayNumber(std::string_view date) {
+    constexpr int64_t kFurthestYear = 1'000'000'000'000;  // far past any that a clock reaches, and far from overflow
+    const size_t size = date.size();
+    if (size < 7 || date[size - 6] != '-' || date[size - 3] != '-') return std::nullopt;
+    const auto year = ParseNumber<int64_t>(date.substr(0, size - 6));
+    const auto month = ParseNumber<int>(date.substr(size - 5, 2));
+    const auto day = ParseNumber<int>(date.substr(size - 2));
+    if (!year || std::abs(*year) > kFurthestYear || !month || *month < 1 || *month > 12 || !day || *day < 1 ||
+        *day > 31) {
+        return std::nullopt;
+    }
+    return *year * 10000 + *month * 100 + *day;
 }
 
 std::string StarsKey(int levelID) {
@@ -55,7 +71,10 @@ int Read(int statistic) {
 
 int LogIn(int x) {
     const std::string today = WallClock::LocalDate();
-    if (x == 0 || Prefs::GetString(kLastLoginKey) == today) return SetIntData(kLoginDaysKey, 0);
+    // Only a date past the latest one counted is a new day: a clock set back, or a time zone to the west, gives none.
+    // A latest date that cannot be read holds nothing back.
+    const std::optional<int64_t> latest = DayNumber(Prefs::GetString(kLastLoginKey));
+    if (x == 0 || (latest && DayNumber(today) <= latest)) return SetIntData(kLoginDaysKey, 0);
     Log::Info(Format("自动签到成功，当前签到天数为：{0}", Prefs::GetInt(kLoginDaysKey)));
     Prefs::SetString(kLastLoginKey, today);
     return SetIntData(kLoginDaysKey, x);

@@ -29,7 +29,7 @@ enum Statistic {
 /// 0 for a number that is no statistic.
 int Read(int statistic);
 
-/// Counts once for each local date.
+/// Counts once for each local date later than the latest one counted.
 int LogIn(int x);
 /// Stores a level's stars, unless it has more already. With an `id` of 0, sums those of every level.
 int LevelStar(int id, int x);
