@@ -121,6 +121,9 @@ public:
     /// new ones, and the slots are stored. Every end of a run comes here: the level-clear screen as it opens, the
     /// game-over and pause screens as the player leaves them, and quitting.
     void SettleMissions();
+    /// What the pause screen's ways out bank: the run's coins and records, or past the finish line what the level-clear
+    /// screen would pay; and the missions.
+    void BankLeftRun();
     /// Records the best distance, and builds the record that the next chapter scene starts from.
     void SaveMaintainedData();
     static void ClearMaintainedData() { maintainedData.reset(); }
@@ -155,6 +158,7 @@ private:
     /// Also queues the board that a first clear wins.
     void RecordBestDistance();
     void RecordClear();
+    void BankFinish();
     Routine GameFinishCo();
     void CountFinish(int level);
     void ShowLevelClear(int level);

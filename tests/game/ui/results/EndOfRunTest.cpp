@@ -245,6 +245,48 @@ TEST_F(EndOfRunTest, AFinishReachedIsKeptWhenThePlayerLeavesBeforeTheScreen) {
     EXPECT_EQ(Data().GetHighDistance(0), 1500);
 }
 
+TEST_F(EndOfRunTest, EveryWayOutOfTheFinishSequencePaysOnceWhatItsScreenWould) {
+    struct Way {
+        const char* name;
+        const char* leave;  // from the pause screen; none is closing the game there
+    };
+    for (const Way& way :
+         {Way{"home", "tap \"Pause Home Btn\"\ntap 150 799\nuntil scene main_runtime"},
+          Way{"restart", "tap \"Restart Btn\"\ntap 390 799\nuntil status == GameInProgress"}, Way{"quit", ""}}) {
+        SCOPED_TRACE(way.name);
+        const TemporaryFolder folder;
+        const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
+        Launch(options);
+        // Level 2 has a star for a thousand coins, which the run's coins earn only doubled by the wheel.
+        Drive("store Ru_TurntableRewardMultiple 2.0\nlevel 2\nride until distance >= 1400");
+        Data().CionMoveToZero();
+        Data().ObtainCoinReward(600);
+        Drive("ride finish\nwait 0.4\nkey Escape\nuntil tappable \"Pause Home Btn\"");
+        const int run = Data().ingameTotalCoin();
+        ASSERT_LT(run, 1000);
+        int rewards = 0, cleared = 0;
+        for (const auto& mission : Missions().selectedAchievement) {
+            if (!mission || !mission->IsClear()) continue;
+            rewards += mission->RewardPoints;
+            ++cleared;
+        }
+        Drive(way.leave);
+        driver.reset();
+
+        Launch(options);
+        EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + 2 * run + rewards);
+        EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), cleared);
+        EXPECT_EQ(Prefs::GetInt("accumulativeNumber_Of_Customs_Clearance"), 2);
+        Drive("level 1");
+        const MissionQuestPlayerPrefs& counters = MissionQuest::Instance().GetMissData(2);
+        EXPECT_TRUE(counters.IsTask(14)) << "the coin star";
+        EXPECT_EQ(Prefs::GetInt("max_level_2"), 1 + std::ssize(counters.GetSatr()));
+        EXPECT_TRUE(Data().GetChapterLevel(1)->isPass);
+        EXPECT_TRUE(Data().GetCurrLevelIsUnlock(3));
+        driver.reset();
+    }
+}
+
 TEST_F(EndOfRunTest, EveryEndOfARunBanksItsMissionsOnce) {
     StartLevel(1);
     Drive("ride finish\nuntil tappable \"Home Btn\"");
@@ -278,6 +320,7 @@ TEST_F(EndOfRunTest, AKillInTheFinishSequenceLeavesTheLevelAsItWasNotPassedAndUn
     PlayAndKill(options, [&] { Drive("level 1\nride finish\nwait 2\nexpect status == GameInProgress"); });
 
     Launch(options);
+    EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), 0) << "its missions neither";
     Drive("level 1");
     EXPECT_EQ(Data().totalCoin(), 10000);
     EXPECT_FALSE(Data().GetChapterLevel(0)->isPass);
