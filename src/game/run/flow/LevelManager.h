@@ -118,8 +118,8 @@ public:
     /// Starts the finish sequence; the clear is recorded as its screen opens, or as the player leaves before that.
     void GameFinish();
     /// Ends the run for its missions, once: the cleared ones become keys and stored counts, are paid and give way to
-    /// new ones, and the slots are stored. Every end of a run comes here: the level-clear screen as it opens, the
-    /// game-over and pause screens as the player leaves them, and quitting.
+    /// new ones, and the slots are stored. Every end of a run comes here: the level-clear and game-over screens as
+    /// they open, in the frame that banks their coins, the pause screen as the player leaves it, and quitting.
     void SettleMissions();
     /// What the pause screen's ways out bank: the run's coins and records, or past the finish line what the level-clear
     /// screen would pay; and the missions.
