@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game is killed at random moments while it pays or takes money on each of its ways: the wheel, the level clear,
-# a box, a daily task, the offline take, a chapter, the board draw and the game-over double. After each kill a fresh
-# launch loads the save, and what the way touches is as it was before, or as it is once the way is done: never half
-# paid, never paid short.
+# a box, a daily task, the offline take, a chapter, the board draw, the game-over screen and its double. After each
+# kill a fresh launch loads the save, and what the way touches is as it was before, or as it is once the way is done:
+# never half paid, never paid short.
 # TOLVANE_SOAK=1 gives the long form: fifty kills a way.
 source "$(dirname "$0")/common.sh"
 export TMPDIR=$scratch  # a killed driver leaves its folder behind
@@ -143,6 +143,25 @@ EOF
 }
 touches_draw='[.vosk_coin, .vosk_jewel, (.vosk_board_data | fromjson | map(.isBuy // false))]'
 
+way_over() {
+    cat <<'EOF'
+# options: --dev
+store vosk_coin 1000
+level 1
+# long enough to clear two missions
+ride 25
+key K
+until tappable "Revive Btn"
+video skip
+prefs
+tap "Revive Btn"
+until tappable "Over Home Btn"
+tap "Over Home Btn"
+prefs
+EOF
+}
+touches_over='[.vosk_coin, (.totalCompleteAchievement // 0), .missionSlot1_0, .missionSlot2_0, .missionSlot3_0]'
+
 way_double() {
     cat <<'EOF'
 # options: --dev
@@ -197,7 +216,7 @@ touched() {
 }
 
 report=()
-for way in wheel clear box task offline chapter draw double; do
+for way in wheel clear box task offline chapter draw over double; do
     # The first line is written twice, a moment apart: the kills are aimed from the second.
     "way_$way" | awk '1; /^prefs$/ && !rested { print "wait 1"; print "prefs"; rested = 1 }' >"$scratch/$way.drive"
 

@@ -30,7 +30,7 @@ void AddPanels(SceneObject& card, GameOverUIManager& over) {
     window.Add<Clip>();
     SceneObject& panels = AddRect(window, "Panels");
     over.PanelParent = panels.Require<UiRect>();
-    AddMissionRows(panels, Mid(0, 0, kWidth, kMissionRowsHeight), false);
+    over.missionRows = AddMissionRows(panels, Mid(0, 0, kWidth, kMissionRowsHeight), false);
 
     SceneObject& score = AddPanel(panels, "Score Panel", Mid(kScreenSize.x, 0, kWidth, kMissionRowsHeight)).Object();
     AddIcon(score, "Trophy", Top(0, 58, 84, 84), "trophy");

@@ -28,7 +28,8 @@ void AchievementUIListItem::OnDisable() {
 
 void AchievementUIListItem::Init() {
     RemoveBtnListeners();
-    const auto mission = AchievementManager::Instance().selectedAchievement.at(selectedAchievementIndex);
+    const auto mission =
+        pinned ? *pinned : AchievementManager::Instance().selectedAchievement.at(selectedAchievementIndex);
     NormalBackground->SetActive(mission != nullptr);
     AddMissionBackground->SetActive(!mission && isAddable);
     if (!mission) {
@@ -39,6 +40,11 @@ void AchievementUIListItem::Init() {
     if (isSkipable) SkipBtn->onClick.Add(*this, [this] { ReplaceByVideo(); });
     ShowProgress(*mission);
     ShowReward(*mission);
+}
+
+void AchievementUIListItem::Pin(std::shared_ptr<TolvaneAchievement> mission) {
+    pinned = std::move(mission);
+    if (Running()) Init();
 }
 
 void AchievementUIListItem::RemoveBtnListeners() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "engine/math/Color.h"
 #include "game/data/DataManagerAccessClassParent.h"
 
@@ -32,6 +35,9 @@ public:
 
     /// Draws the row afresh.
     void Init();
+    /// From now on the row shows `mission`, or an empty slot, in place of what its slot holds: a closing screen lists
+    /// the missions as the run left them.
+    void Pin(std::shared_ptr<TolvaneAchievement> mission);
     void RemoveBtnListeners();
     /// Of colour set `idx` of the stage, in the menu or in a run.
     static Color GetGameColor(int idx);
@@ -44,6 +50,8 @@ private:
     void ShowReward(const TolvaneAchievement& mission);
     void ReplaceByVideo();
     Button& AddMisstionBtn() const;
+
+    std::optional<std::shared_ptr<TolvaneAchievement>> pinned;
 };
 
 }  // namespace Kestrow::Achievement

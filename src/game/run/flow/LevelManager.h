@@ -118,9 +118,12 @@ public:
     /// Starts the finish sequence; the clear is recorded as its screen opens, or as the player leaves before that.
     void GameFinish();
     /// Ends the run for its missions, once: the cleared ones become keys and stored counts, are paid and give way to
-    /// new ones, and the slots are stored. Every end of a run comes here: the level-clear screen as it opens, the
-    /// game-over and pause screens as the player leaves them, and quitting.
+    /// new ones, and the slots are stored. Every end of a run comes here: the level-clear and game-over screens as
+    /// they open, in the frame that banks their coins, the pause screen as the player leaves it, and quitting.
     void SettleMissions();
+    /// What the pause screen's ways out bank: the run's coins and records, or past the finish line what the level-clear
+    /// screen would pay; and the missions.
+    void BankLeftRun();
     /// Records the best distance, and builds the record that the next chapter scene starts from.
     void SaveMaintainedData();
     static void ClearMaintainedData() { maintainedData.reset(); }
@@ -155,6 +158,7 @@ private:
     /// Also queues the board that a first clear wins.
     void RecordBestDistance();
     void RecordClear();
+    void BankFinish();
     Routine GameFinishCo();
     void CountFinish(int level);
     void ShowLevelClear(int level);

@@ -22,6 +22,7 @@
 #include "game/run/flow/GameManager.h"
 #include "game/run/flow/LevelManager.h"
 #include "game/run/flow/RunEvents.h"
+#include "game/ui/results/RunResults.h"
 #include "game/ui/results/UIWinCanvas.h"
 #include "game/ui/run/GUIManager.h"
 
@@ -112,6 +113,21 @@ void LevelManager::RecordClear() {
     if (GameDataManager::IsExist()) UnlockNextLevel(level);
 }
 
+// A player who leaves the finish sequence, by the pause screen or by closing the game, is paid what its screen would
+// pay for the coins of that moment, with the stars judged on them, and the missions end: all in one frame.
+void LevelManager::BankFinish() {
+    if (clearRecorded) return;
+    RunResults::PayClear(dataManager->ingameTotalCoin());
+    RecordClear();
+    SettleMissions();
+}
+
+void LevelManager::BankLeftRun() {
+    if (isFinish) return BankFinish();
+    dataManager->SaveIngameData();
+    SettleMissions();
+}
+
 Routine LevelManager::GameFinishCo() {
     co_await Seconds(kLastFlightSeconds);
     if (isLeaving) co_return;
@@ -176,6 +192,7 @@ void LevelManager::SettleMissions() {
 
 void LevelManager::OnApplicationQuit() {
     // Closing the window ends the run too.
+    if (isFinish) BankFinish();
     SettleMissions();
 }
 
@@ -205,7 +222,7 @@ Routine LevelManager::GotoNextLevelCo(std::string levelName) {
 
 void LevelManager::GotoLevel(std::string levelName, LoadCallback callback) {
     if (std::exchange(isLeaving, true)) return;
-    if (isFinish) RecordClear();  // a finish reached is kept, even when the player leaves before its screen
+    if (isFinish) BankFinish();  // a finish reached is kept, even when the player leaves before its screen
     dataManager->ResetIngameData();
     ClearMaintainedData();  // only next carries the run on
     // A board won in a run that ends here is owned; announcing and equipping it after a later death would surprise.

@@ -22,6 +22,8 @@
 #include "game/data/records/Chapter.h"
 #include "game/data/records/UserData.h"
 #include "game/data/store/MyPlayerPrefs.h"
+#include "game/progression/missions/AchievementManager.h"
+#include "game/progression/missions/AchievementUIListItem.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/MissionQuestPlayerPrefs.h"
 #include "game/progression/missions/clsUserAchievement.h"
@@ -65,6 +67,7 @@ void GameOverUIManager::OnEnable() {
     const int distance = RecordDistance();
     ShowBest();
     BankCoins();
+    EndMissions();
     StartRoutine(anim(distance));
     ShowLevelUpHint();
     TakeSouvenir();
@@ -109,6 +112,16 @@ void GameOverUIManager::BankCoins() {
     clsUserAchievement::NumberOfGoldCOINS(Coin);
     RunResults::Bank(Coin);
     RunResults::CountCoins(*this, *ObtainCoins, 0, Coin);
+}
+
+// In the frame that banks the coins, so that a kill keeps both or neither. The rows go on showing what the run cleared.
+void GameOverUIManager::EndMissions() {
+    const auto& slots = Achievement::AchievementManager::Instance().selectedAchievement;
+    for (const Ref<Achievement::AchievementUIListItem>& row : missionRows) {
+        const auto& mission = slots.at(row->selectedAchievementIndex);
+        row->Pin(mission ? mission->Copy() : nullptr);  // a cleared one may come back into a slot, counting anew
+    }
+    LevelManager::Instance().SettleMissions();
 }
 
 Routine GameOverUIManager::anim(int distance) {
@@ -204,16 +217,12 @@ void GameOverUIManager::SlidePanels(float x, Callback<> onDone) {
 
 // Leaving
 
-// The missions are settled as the player leaves, so that the screen shows those that the run cleared.
-
 void GameOverUIManager::GoHome() {
     if (auto* game = GameDataManager::Existing()) game->SetCurrChapterLevel(game->userData()->optionalMaxLevel);
-    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().GotoLevel(SceneNames::kMenu);
 }
 
 void GameOverUIManager::GoToMenuAnd(void (MainUIInputManager::*open)()) {
-    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().GotoLevel(SceneNames::kMenu, [open] {
         if (const auto* game = GameDataManager::Existing()) Scheduler::Run(*game, OpenInMenu(open));
     });
@@ -221,7 +230,6 @@ void GameOverUIManager::GoToMenuAnd(void (MainUIInputManager::*open)()) {
 
 void GameOverUIManager::Retry() {
     if (auto* game = GameDataManager::Existing()) game->RetryChapterBtnClicked();
-    LevelManager::Instance().SettleMissions();
     LevelManager::Instance().RestartGame();
 }
 

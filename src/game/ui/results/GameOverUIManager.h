@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Callback.h"
 #include "game/data/DataManagerAccessClassParent.h"
 
@@ -11,11 +13,16 @@ class Slider;
 class TutorialPanelConnector;
 class UiRect;
 
+namespace Kestrow::Achievement {
+class AchievementUIListItem;
+}
+
 namespace Kestrow::UI {
 
 class MainUIInputManager;
 
-/// Closes a run that ended in death: shows the distance, banks the coins, offers to double them, and leads on.
+/// Closes a run that ended in death: shows the distance, banks the coins and ends the missions, offers to double the
+/// coins, and leads on.
 class GameOverUIManager : public DataManagerAccessClassParent {
 public:
     Ref<Label> Distance;
@@ -34,6 +41,7 @@ public:
     Ref<Button> RetryBtn;
 
     Ref<UiRect> PanelParent;  // holds the mission panel and, a screen to its right, the score panel
+    std::vector<Ref<Achievement::AchievementUIListItem>> missionRows;  // the mission panel's
     Ref<Button> GotoScoreBtn;
     Ref<Button> GotoAchievementBtn;
     float movePanelWaitingTime = 0.5f;  // seconds
@@ -61,6 +69,7 @@ public:
 private:
     int RecordDistance();
     void BankCoins();
+    void EndMissions();
     void TakeSouvenir();
     void ShowBest();
     void ShowLevelUpHint();

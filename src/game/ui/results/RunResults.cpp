@@ -12,6 +12,9 @@
 #include "game/data/Saturating.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/store/DataManager.h"
+#include "game/progression/missions/MissionQuest.h"
+#include "game/progression/missions/MissionQuestPlayerPrefs.h"
+#include "game/progression/missions/clsUserAchievement.h"
 #include "game/ui/effects/CoinCollectEffect.h"
 
 namespace RunResults {
@@ -23,6 +26,17 @@ int Earnings(int64_t runCoins) {
 
 void Bank(int coins) {
     if (auto* game = Kestrow::GameDataManager::Existing()) game->AddCoin(coins);
+}
+
+int PayClear(int64_t runCoins) {
+    const int earned = Earnings(runCoins);
+    if (MissionQuestPlayerPrefs* counters = MissionQuest::RunCounters()) {
+        counters->goldcoin = earned;
+        counters->save();
+    }
+    clsUserAchievement::NumberOfGoldCOINS(earned);
+    Bank(earned);
+    return earned;
 }
 
 Routine FillBar(Ref<Slider> bar, float value) {

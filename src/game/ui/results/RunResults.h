@@ -20,6 +20,9 @@ inline constexpr int kGoalDistance = 1500;  // metres
 int Earnings(int64_t runCoins);
 /// Adds them to the balance. A scene started on its own has credited its coins as they were picked up.
 void Bank(int coins);
+/// Pays a level's clear for the run's coins: what they earn is counted for the level's missions, and banked.
+/// Returns it.
+int PayClear(int64_t runCoins);
 
 /// Runs the bar up to `value` in about a second.
 Routine FillBar(Ref<Slider> bar, float value);

@@ -47,13 +47,7 @@ void UIWinCanvas::OnFrame() {
 }
 
 void UIWinCanvas::Win(int id, int64_t coins) {
-    const int earned = RunResults::Earnings(coins);
-    if (MissionQuestPlayerPrefs* counters = MissionQuest::RunCounters()) {
-        counters->goldcoin = earned;
-        counters->save();
-    }
-    clsUserAchievement::NumberOfGoldCOINS(earned);
-    RunResults::Bank(earned);  // at once, so that quitting during the show loses nothing
+    const int earned = RunResults::PayClear(coins);  // at once, so that quitting during the show loses nothing
     StartRoutine(anim());
     StartRoutine(BeTwiceAsMuch(earned));
     ShowStars(id);

@@ -50,13 +50,11 @@ void PauseUIManager::Destroy() {
 
 void PauseUIManager::Restart() {
     if (auto* game = Kestrow::GameDataManager::Existing()) game->RetryChapterBtnClicked();
-    dataManager->SaveIngameData();
-    LevelManager::Instance().SettleMissions();
+    LevelManager::Instance().BankLeftRun();
     LevelManager::Instance().RestartGame();
 }
 
 void PauseUIManager::GoHome() {
-    dataManager->SaveIngameData();
-    LevelManager::Instance().SettleMissions();
+    LevelManager::Instance().BankLeftRun();
     LevelManager::Instance().GotoLevel(SceneNames::kMenu);
 }

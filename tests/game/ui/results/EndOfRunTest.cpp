@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "driver/DriverOptions.h"
+#include "engine/base/Format.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,6 +19,7 @@
 #include "game/progression/gallery/InGameGalleryUI.h"
 #include "game/progression/missions/AchievementEvent.h"
 #include "game/progression/missions/AchievementManager.h"
+#include "game/progression/missions/AchievementUIListItem.h"
 #include "game/progression/missions/DailyTaskClass.h"
 #include "game/progression/missions/MissionQuest.h"
 #include "game/progression/missions/MissionQuestPlayerPrefs.h"
@@ -25,12 +27,14 @@
 #include "game/run/flow/GameManager.h"
 #include "game/ui/menu/MainUITransition.h"
 #include "game/ui/results/InGameUIRewardCanvas.h"
+#include "game/ui/results/RunResults.h"
 #include "game/ui/run/PauseUIData.h"
 #include "support/RideTest.h"
 
 namespace {
 
 using Kestrow::Achievement::AchievementManager;
+using Kestrow::Achievement::AchievementUIListItem;
 
 class EndOfRunTest : public RideTest {
 protected:
@@ -245,6 +249,48 @@ TEST_F(EndOfRunTest, AFinishReachedIsKeptWhenThePlayerLeavesBeforeTheScreen) {
     EXPECT_EQ(Data().GetHighDistance(0), 1500);
 }
 
+TEST_F(EndOfRunTest, EveryWayOutOfTheFinishSequencePaysOnceWhatItsScreenWould) {
+    struct Way {
+        const char* name;
+        const char* leave;  // from the pause screen; none is closing the game there
+    };
+    for (const Way& way :
+         {Way{"home", "tap \"Pause Home Btn\"\ntap 150 799\nuntil scene main_runtime"},
+          Way{"restart", "tap \"Restart Btn\"\ntap 390 799\nuntil status == GameInProgress"}, Way{"quit", ""}}) {
+        SCOPED_TRACE(way.name);
+        const TemporaryFolder folder;
+        const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
+        Launch(options);
+        // Level 2 has a star for a thousand coins, which the run's coins earn only doubled by the wheel.
+        Drive("store Ru_TurntableRewardMultiple 2.0\nlevel 2\nride until distance >= 1400");
+        Data().CionMoveToZero();
+        Data().ObtainCoinReward(600);
+        Drive("ride finish\nwait 0.4\nkey Escape\nuntil tappable \"Pause Home Btn\"");
+        const int run = Data().ingameTotalCoin();
+        ASSERT_LT(run, 1000);
+        int rewards = 0, cleared = 0;
+        for (const auto& mission : Missions().selectedAchievement) {
+            if (!mission || !mission->IsClear()) continue;
+            rewards += mission->RewardPoints;
+            ++cleared;
+        }
+        Drive(way.leave);
+        driver.reset();
+
+        Launch(options);
+        EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + 2 * run + rewards);
+        EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), cleared);
+        EXPECT_EQ(Prefs::GetInt("accumulativeNumber_Of_Customs_Clearance"), 2);
+        Drive("level 1");
+        const MissionQuestPlayerPrefs& counters = MissionQuest::Instance().GetMissData(2);
+        EXPECT_TRUE(counters.IsTask(14)) << "the coin star";
+        EXPECT_EQ(Prefs::GetInt("max_level_2"), 1 + std::ssize(counters.GetSatr()));
+        EXPECT_TRUE(Data().GetChapterLevel(1)->isPass);
+        EXPECT_TRUE(Data().GetCurrLevelIsUnlock(3));
+        driver.reset();
+    }
+}
+
 TEST_F(EndOfRunTest, EveryEndOfARunBanksItsMissionsOnce) {
     StartLevel(1);
     Drive("ride finish\nuntil tappable \"Home Btn\"");
@@ -258,12 +304,19 @@ TEST_F(EndOfRunTest, EveryEndOfARunBanksItsMissionsOnce) {
 
     Drive("level 1\nride 5");
     const int reward = Clear(1);
-    Drive("video none\nkey K\nuntil tappable \"Over Home Btn\"");
+    Drive("video none\nkey K\nuntil visible \"Game Over Screen\"");
+    EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), cleared + 1) << "banked as the screen opens";
+    EXPECT_EQ(Prefs::GetInt("vosk_coin"), banked + RunResults::Earnings(Data().ingameTotalCoin()) + reward);
+    const auto rows = Scene::Active().FindAll<AchievementUIListItem>();
+    const auto row = std::ranges::find(rows, 1, &AchievementUIListItem::selectedAchievementIndex);
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)->BackgroundProgress->fillAmount, 1) << "the screen still shows the mission that it ended";
+    Drive("until tappable \"Over Home Btn\"");
     const int paidAtTheOpening = Data().totalCoin();
     driver->Tap("Over Home Btn");
     Drive("until scene main_runtime");
     EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), cleared + 1);
-    EXPECT_EQ(Data().totalCoin(), paidAtTheOpening + reward);
+    EXPECT_EQ(Data().totalCoin(), paidAtTheOpening) << "nothing more as the player leaves";
     EXPECT_EQ(Data().totalKeys(), cleared + 1);
 
     Drive("level 1\nride 9\ntap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"");
@@ -278,47 +331,65 @@ TEST_F(EndOfRunTest, AKillInTheFinishSequenceLeavesTheLevelAsItWasNotPassedAndUn
     PlayAndKill(options, [&] { Drive("level 1\nride finish\nwait 2\nexpect status == GameInProgress"); });
 
     Launch(options);
+    EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), 0) << "its missions neither";
     Drive("level 1");
     EXPECT_EQ(Data().totalCoin(), 10000);
     EXPECT_FALSE(Data().GetChapterLevel(0)->isPass);
     EXPECT_EQ(Data().userData()->optionalMaxLevel, 0);
 }
 
-TEST_F(EndOfRunTest, AKillOnTheClearScreenKeepsTheMissionsItEnds) {
-    const TemporaryFolder folder;
-    const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
-    const std::filesystem::path clearedFile = folder.Path() / "cleared";
-    PlayAndKill(options, [&] {
-        Drive("level 1\nride finish");
-        std::ofstream cleared(clearedFile);
-        for (const auto& mission : Missions().selectedAchievement) {
-            if (mission && mission->IsClear())
-                cleared << mission->AchievementID << ' ' << mission->RewardPoints << '\n';
+TEST_F(EndOfRunTest, AKillOnAClosingScreenKeepsWhatItPaidAndTheMissionsItEnded) {
+    struct Screen {
+        const char* name;
+        const char* ride;
+        const char* close;
+    };
+    const std::string over = "key K\nuntil tappable \"Revive Btn\"\nvideo skip\ntap \"Revive Btn\"";
+    for (const Screen& screen :
+         {Screen{"Level Clear Screen", "ride finish", ""}, Screen{"Game Over Screen", "ride 25", over.c_str()}}) {
+        SCOPED_TRACE(screen.name);
+        const TemporaryFolder folder;
+        const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
+        const std::filesystem::path shownFile = folder.Path() / "shown";
+        PlayAndKill(options, [&] {
+            Drive("level 1\n" + std::string(screen.ride));
+            std::ofstream shown(shownFile);
+            for (const auto& mission : Missions().selectedAchievement) {
+                if (mission && mission->IsClear())
+                    shown << mission->AchievementID << ' ' << mission->RewardPoints << ' ';
+            }
+            Drive(screen.close + Format("\nuntil visible \"{0}\"", screen.name));
+            shown << "- " << RunResults::Earnings(Data().ingameTotalCoin());
+            for (const auto& mission : Missions().selectedAchievement) shown << ' ' << mission->AchievementID;
+            shown.close();
+            Wait(0.1f);
+        });
+
+        std::vector<std::string> clearedIDs, slots;
+        int rewards = 0, earned = 0;
+        std::ifstream shown(shownFile);
+        for (std::string id; shown >> id && id != "-";) {
+            int reward = 0;
+            shown >> reward;
+            clearedIDs.push_back(id);
+            rewards += reward;
         }
-        cleared.close();
-        Drive("until visible \"Level Clear Screen\"\nwait 0.1");
-    });
+        shown >> earned;
+        for (std::string id; shown >> id;) slots.push_back(id);
+        ASSERT_FALSE(clearedIDs.empty());
 
-    std::vector<std::string> clearedIDs;
-    int rewards = 0;
-    std::ifstream cleared(clearedFile);
-    for (std::string id; cleared >> id;) {
-        int reward = 0;
-        cleared >> reward;
-        clearedIDs.push_back(id);
-        rewards += reward;
-    }
-    ASSERT_FALSE(clearedIDs.empty());
-
-    Launch(options);
-    const int earned = Prefs::GetInt("Mission_Quest_Player_Prefs_1goldcoin");
-    EXPECT_GT(earned, 0);
-    EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned + rewards);
-    EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), std::ssize(clearedIDs));
-    Drive("level 1");
-    for (const auto& mission : Missions().selectedAchievement) {
-        ASSERT_TRUE(mission);
-        EXPECT_FALSE(mission->IsClear());
+        Launch(options);
+        EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + earned + rewards);
+        EXPECT_EQ(Prefs::GetInt("totalCompleteAchievement"), std::ssize(clearedIDs));
+        Drive("level 1");
+        std::vector<std::string> stored;
+        for (const auto& mission : Missions().selectedAchievement) {
+            ASSERT_TRUE(mission);
+            EXPECT_FALSE(mission->IsClear());
+            stored.push_back(mission->AchievementID);
+        }
+        EXPECT_EQ(stored, slots) << "as the screen left them";
+        driver.reset();
     }
 }
 
