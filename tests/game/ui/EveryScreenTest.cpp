@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Format.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/data/GameDataManager.h"
@@ -180,6 +181,42 @@ TEST_F(EveryScreenTest, TheMenuAndItsOverlays) {
             Note(screen, language);
             for (int back = 0; back < backs; ++back) Drive("key Escape\nwait 0.5");
         }
+    }
+}
+
+// A new player's guides, after the first level is cleared and a board is won there, each met afresh in every language.
+TEST_F(EveryScreenTest, TheGuidesOfANewPlayer) {
+    Launch("--dev --language EN");
+    // A box won before, ready to open and left so.
+    Drive("store vosk_adbox_data0 {\"type\":0,\"startDate\":1768478000000,\"endDate\":1768478300000}");
+    Drive("level 1\nuntil status == GameInProgress\nride finish\nuntil tappable \"next Button\"\nwait 1");
+    Drive("tap \"Bonus Btn\"\nuntil tappable CloseButton\ntap CloseButton\nuntil tappable \"Home Btn\"\ntap \"Home Btn\"");
+    Drive("until tappable Settings\nwait 1");
+    const struct {
+        const char* guide;
+        const char* taps;  // on to the next
+    } guides[] = {
+        {"Box Guide", "tap Boxes"},
+        {"Open Box Guide", "tap \"Box Page Back\""},
+        {"Board Guide", "tap Boards\nuntil tappable \"Board Shop Back\"\ntap \"Board Shop Back\""},
+        {"Rider Guide", "tap Riders"},
+        {"Level Up Guide", "tap \"Rider Shop Back\""},
+    };
+    for (const std::string_view language : LanguageManager::kLanguages) {
+        ChooseLanguage(language);
+        for (const char* flag : {"HaveSeenTutorialBox", "HaveSeenTutorialBoxOpen", "HasNewBoard", "HaveSeenCharacter",
+                                 "HasLevelUpTutorial"}) {
+            Prefs::SetInt(flag, 0);
+        }
+        Kestrow::GameDataManager::Instance().LoadMainScene();
+        Drive("until scene LoadingScreen\nuntil scene main_runtime");
+        for (const auto& [guide, taps] : guides) {
+            SCOPED_TRACE(guide);
+            Drive(Format("until visible \"{0}\"\nwait 0.6", guide));
+            Note(guide, language);
+            Drive(taps);
+        }
+        Drive("until tappable Settings\nwait 0.5");
     }
 }
 
