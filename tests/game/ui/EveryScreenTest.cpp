@@ -66,7 +66,8 @@ class EveryScreenTest : public GameTest {
 protected:
     /// Through the settings' button of that language, the settings then closed.
     void ChooseLanguage(std::string_view language) {
-        Drive(Format("tap Settings\nwait 0.5\ntap \"Settings Panel/Language {0}\"\nwait 0.3\nkey Escape\nwait 0.5", language));
+        Drive(Format("tap Settings\nwait 0.5\ntap \"Settings Panel/Language {0}\"\nwait 0.3", language));
+        Drive("key Escape\nwait 0.5");
         ASSERT_EQ(LanguageManager::GetCountryCode(), language);
     }
     /// As the screen is now, in the language that is set.
@@ -190,7 +191,8 @@ TEST_F(EveryScreenTest, TheGuidesOfANewPlayer) {
     // A box won before, ready to open and left so.
     Drive("store vosk_adbox_data0 {\"type\":0,\"startDate\":1768478000000,\"endDate\":1768478300000}");
     Drive("level 1\nuntil status == GameInProgress\nride finish\nuntil tappable \"next Button\"\nwait 1");
-    Drive("tap \"Bonus Btn\"\nuntil tappable CloseButton\ntap CloseButton\nuntil tappable \"Home Btn\"\ntap \"Home Btn\"");
+    Drive("tap \"Bonus Btn\"\nuntil tappable CloseButton\ntap CloseButton");
+    Drive("until tappable \"Home Btn\"\ntap \"Home Btn\"");
     Drive("until tappable Settings\nwait 1");
     const struct {
         const char* guide;
