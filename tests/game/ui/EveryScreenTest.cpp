@@ -277,6 +277,7 @@ TEST_F(EveryScreenTest, TheScreensThatCloseARun) {
     Kestrow::GameDataManager& data = Kestrow::GameDataManager::Instance();
     for (const std::string_view language : LanguageManager::kLanguages) {
         LanguageManager::SetLanguage(language);
+        Prefs::SetInt("HaveSeenLevelUpTutorialInGameUI", 0);  // its guide at the riders, in every language
         Drive("level 1\nuntil status == GameInProgress\nride 4\nkey Escape\nuntil tappable \"Restart Btn\"\nwait 0.5");
         Note("Pause", language);
         LevelManager::obtainedBoards = {data.GetBoardByID(20)};
