@@ -64,11 +64,13 @@ struct LanguageTexts {
 /// there.
 class EveryScreenTest : public GameTest {
 protected:
-    /// Through the settings' button of that language, the settings then closed.
+    /// Through the settings' button of that language, the settings then closed. What stays open as the language
+    /// changes, the settings and the carousel behind them, is looked at then.
     void ChooseLanguage(std::string_view language) {
         Drive(Format("tap Settings\nwait 0.5\ntap \"Settings Panel/Language {0}\"\nwait 0.3", language));
-        Drive("key Escape\nwait 0.5");
         ASSERT_EQ(LanguageManager::GetCountryCode(), language);
+        Record("Language Chosen", language);
+        Drive("key Escape\nwait 0.5");
     }
     /// As the screen is now, in the language that is set.
     void Note(const std::string& screen, std::string_view language) {
