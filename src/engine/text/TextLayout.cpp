@@ -14,6 +14,7 @@ constexpr float kSlack = 0.01f;  // units that rounding may add
 constexpr std::u32string_view kNeverFirst =
     U",.!?:;)]}%…、。，．！？：；）］｝」』】〕〉》〗〙”’»・ー～々ゝゞヽヾっゃゅょぁぃぅぇぉゎッャュョァィゥェォヮヵヶ";
 constexpr std::u32string_view kNeverLast = U"([（「『【〈《“‘";
+constexpr std::u32string_view kClauseEnds = U"、。，！？；：!?;:";
 
 bool IsBlank(char32_t code) {
     return code == U' ' || code == U'\n' || code == U'\t' || code == U'\u3000';
@@ -23,6 +24,23 @@ bool IsBlank(char32_t code) {
 bool BreaksAnywhere(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
            (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+/// Where a clause of Chinese or Japanese ends, and a line breaks best.
+bool EndsClause(char32_t code) {
+    return IsBlank(code) || kClauseEnds.find(code) != kClauseEnds.npos;
+}
+
+bool IsHiragana(char32_t code) {
+    return code >= 0x3041 && code <= 0x309F;
+}
+
+/// Where a Japanese phrase most likely starts: a word in kanji, katakana or digits after the kana that closed the
+/// phrase before, as in "を|壊す" or "と|体力". Kana after kanji mostly belong to the same word: "回復|する".
+bool StartsPhrase(char32_t before, char32_t after) {
+    const bool word = (after >= 0x4E00 && after <= 0x9FFF) || (after >= 0x30A0 && after <= 0x30FF) ||
+                      (after >= U'0' && after <= U'9');
+    return IsHiragana(before) && word;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
@@ -69,18 +87,30 @@ void TextLayout::Shape() {
 
 TextLayout::Line TextLayout::NextLine(size_t begin, float width) const {
     Line line{.begin = begin, .end = begin, .size = items[begin].size};
-    std::optional<Line> atLastBreak;
+    std::optional<Line> atLastBreak, atClauseEnd, atPhraseStart;
     for (float pen = 0; line.end < items.size(); ++line.end) {
         const Item& item = items[line.end];
         if (item.code == U'\n') {
             ++line.end;
             break;
         }
-        if (line.end > begin && MayBreakBetween(items[line.end - 1].code, item.code)) atLastBreak = line;
+        if (line.end > begin && MayBreakBetween(items[line.end - 1].code, item.code)) {
+            atLastBreak = line;
+            if (EndsClause(items[line.end - 1].code)) atClauseEnd = line;
+            if (StartsPhrase(items[line.end - 1].code, item.code)) atPhraseStart = line;
+        }
         pen += item.glyph.advance * item.size;
         if (IsBlank(item.code)) continue;
         if (pen > width + kSlack && line.end > begin) {
             line.splitsWord = true;
+            // Chinese and Japanese may break between any two characters, but read best broken where a clause ends,
+            // or else where a Japanese phrase starts, if that leaves the line at least half full: "開け|よう" and
+            // "回|復" split words.
+            const auto halfFull = [&](const std::optional<Line>& at) { return at && at->width >= width / 2; };
+            if (atLastBreak && !EndsClause(items[atLastBreak->end - 1].code)) {
+                if (halfFull(atClauseEnd)) return *atClauseEnd;
+                if (halfFull(atPhraseStart)) return *atPhraseStart;
+            }
             return atLastBreak.value_or(line);
         }
         line.width = pen;

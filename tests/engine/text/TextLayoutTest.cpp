@@ -31,6 +31,11 @@ TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
         {"撞碎方块。好", 4, U"撞碎方|块。好"},     // no line starts with a full stop
         {"获得1,200金币", 4, U"获得|1,200|金币"},  // nor is one character left alone at the end
         {"集めよう。", 4, U"集め|よう。"},
+        {"ブロックを壊すと体力が回復するよ。", 12, U"ブロックを壊すと体力が|回復するよ。"},
+        // Where a clause ends, if the line stays half full.
+        {"手に入れた! タップして見よう", 10, U"手に入れた!|タップして見よう"},
+        {"準備できた、タップして開けよう", 11, U"準備できた、|タップして開けよう"},
+        {"できた、タップして開けよう", 11, U"できた、タップして|開けよう"},
         {"得到一些硬币。", 6, U"得到一些|硬币。"},
         {"（方块）好", 3, U"（方|块）好"},
         {"이전 레벨을 먼저", 4, U"이전|레벨을|먼저"},

@@ -95,3 +95,12 @@ TEST_F(LanguageTest, LabelsFollowTheLanguageWhileEnabledAndCatchUpAfterwards) {
     Step();
     EXPECT_EQ(buy->text, "Buy") << "the choice holds in the next scene";
 }
+
+// A guide put up on the carousel waits for its button while the settings are open; once they close, it speaks the
+// language chosen there.
+TEST_F(LanguageTest, AGuideWaitingBehindTheSettingsShowsInTheLanguageChosenThere) {
+    Launch("--scene main_runtime --language EN");
+    Drive("until tappable Settings\ntap Settings\nwait 0.5\ntap \"Settings Panel/Language JP\"\nwait 0.3");
+    Drive("tap \"Settings Panel Close\"\nuntil visible \"Start Guide\"\nwait 1");
+    Drive("expect texts contains \"" + Tr("guides.start") + "\"");
+}

@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/ui/Label.h"
+#include "game/core/language/LanguageManager.h"
 #include "game/core/language/Tr.h"
 #include "game/core/sdk/AdBreak.h"
 #include "game/core/sdk/RewardedVideo.h"
@@ -43,11 +44,22 @@ void MenuOffers::OnCreate() {
     MenuGuides::TutorialPanelCheck();
 }
 
+void MenuOffers::OnEnable() {
+    // The wheel's caption is put together here, so a language chosen in the settings must reach it at once.
+    LanguageManager::LanguageChanged.Add(*this, [this] {
+        if (GameDataManager::IsExist()) ShowWheel(GameDataManager::Instance().LuckyTurntableCountDown);
+    });
+}
+
 void MenuOffers::OnStart() {
     FreeCoinsButton->SetActive(false);
     ShowWheel(GameDataManager::kWheelIdleText);
     OfflineRevenueDisplay();
     StartRoutine(WordsDisplay());
+}
+
+void MenuOffers::OnDisable() {
+    LanguageManager::LanguageChanged.Remove(*this);
 }
 
 void MenuOffers::FreeCoins() {

@@ -31,7 +31,9 @@ public:
     static bool BoxIsOpenable();
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
 private:
     Routine WordsDisplay();

@@ -39,6 +39,7 @@ void TutorialPanelConnector::OpenPanel(Callback<> onClickAction, float timer) {
 Routine TutorialPanelConnector::Appear(float timer) {
     co_await Seconds(timer);
     while (target && !Ui::IsReachable(*target)) co_await NextFrame{};
+    if (!hint.empty()) textDesc->text = Tr(hint);  // the language may have changed while it waited
     FollowTarget();
     Object().SetActive(true);
     onShown();
@@ -69,6 +70,7 @@ void TutorialPanelConnector::Pointfinger() {
 }
 
 void TutorialPanelConnector::ShowHint(std::string_view key) {
+    hint = key;
     textDesc->text = Tr(key);
 }
 

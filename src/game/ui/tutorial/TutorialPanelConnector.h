@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Callback.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -40,7 +42,7 @@ public:
     void ShowBoardLevelUpExplain() { ShowHint("滑板说明"); }
     void GuideToMainPlayerBtn() { ShowHint("点击查看人物"); }
     void ShowCharacterLevelUpExplain() { ShowHint("人物升级说明"); }
-    /// Any other hint, by its text's key.
+    /// Any other hint, by its text's key. It is looked up again as the guide shows, in the language of that moment.
     void ShowHint(std::string_view key);
 
     void OnLateFrame() override;
@@ -53,5 +55,6 @@ private:
 
     Callback<> dismissed;
     RoutineHandle appearing;
+    std::string hint;  // the key of its text
     bool open = false;
 };
