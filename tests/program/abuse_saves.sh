@@ -84,14 +84,15 @@ older() {
     edit vosk_chapter_level_data 'map(select(.id != 24) | if .id == 1 then .isPass = true else . end)'
 }
 newer() {
-    edit vosk_board_data \
-        '[.[] | if .ID == 1 then .level = 7 elif .ID == 4 then .isBuy = true | .level = 4 else . end] + [.[3] + {ID: 99}, .[3]]'
+    edit vosk_board_data '[.[] | if .ID == 1 then .level = 7 elif .ID == 4 then .isBuy = true | .level = 4 else . end] +
+        [.[3] + {ID: 99}, .[3]]'
     edit vosk_character_data '[.[] | if .ID == 1 then .isBuy = true | .level = 3 else . end] + [.[1] + {ID: 9}, .[1]]'
     edit vosk_chapter_level_data '[.[] | if .id == 1 then .isPass = true else . end] + [.[0] + {id: 99}, .[0]]'
 }
 kept() {
     local boards riders levels
-    boards=$(stored vosk_board_data | jq -c '[length, ([.[] | select((.ID == 1 or .ID == 4) and .isBuy) | .level] | add)]')
+    boards=$(stored vosk_board_data |
+        jq -c '[length, ([.[] | select((.ID == 1 or .ID == 4) and .isBuy) | .level] | add)]')
     riders=$(stored vosk_character_data | jq -c '[length, (.[] | select(.ID == 1) | [.isBuy, .level])]')
     levels=$(stored vosk_chapter_level_data | jq -c '[length, (.[] | select(.id == 1) | .isPass)]')
     [[ "$boards $riders $levels" == "[27,12] [5,[true,3]] [24,true]" ]] ||
