@@ -62,15 +62,46 @@ for value in "'[{\"ID\": 1, \"lev'" "'not a record'" "'[]'" 7; do
     done
 done
 
-# Records that parse but do not fit the game's own tables: each rider twice, the first level alone, boards whose models
-# are other ones.
+# Records that parse but are not the game's own tables are merged into them by identity: each rider twice, the first
+# level alone, boards whose models are other ones. Only a record that had to be dropped is told of.
 tables=$build/assets/tables
-quoted() { printf "'%s'" "$(jq -c "$1" "$2" | sed "s/'/''/g")"; }
-damage "each rider twice" "$record" record vosk_character_data "$(quoted '. + .' "$tables/vosk_character_data.json")"
-damage "the first level alone" "$record" record vosk_chapter_level_data \
-    "$(quoted '.[:1]' "$tables/LevelConfigurationTable.json")"
-damage "boards with other models" "$record" record vosk_board_data \
-    "$(quoted 'map(.prefabPath = "Boards/Board99")' "$tables/vosk_board_data.json")"
+quoted() { printf "'%s'" "$(jq -c "$1" | sed "s/'/''/g")"; }
+damage "each rider twice" "$record" record vosk_character_data "$(quoted '. + .' <"$tables/vosk_character_data.json")"
+damage "the first level alone" quiet record vosk_chapter_level_data \
+    "$(quoted '.[:1]' <"$tables/LevelConfigurationTable.json")"
+damage "boards with other models" quiet record vosk_board_data \
+    "$(quoted 'map(.prefabPath = "Boards/Board99")' <"$tables/vosk_board_data.json")"
+
+# A save of an older version of the tables, one record short of each, and of a newer one, with a record that the tables
+# lack and a second record of one identity: the player's own part of each record is kept. The owned boards 1 and 4, at
+# levels 7 and 4, have then been levelled up once more between them.
+stored() { sqlite3 "$save/save.db" "SELECT value FROM prefs WHERE key = '$1'"; }
+edit() { record "$1" "$(stored "$1" | quoted "$2")"; }
+older() {
+    edit vosk_board_data 'map(select(.ID != 27) |
+        if .ID == 1 then .level = 7 elif .ID == 4 then .isBuy = true | .level = 4 else . end)'
+    edit vosk_character_data 'map(select(.ID != 4) | if .ID == 1 then .isBuy = true | .level = 3 else . end)'
+    edit vosk_chapter_level_data 'map(select(.id != 24) | if .id == 1 then .isPass = true else . end)'
+}
+newer() {
+    edit vosk_board_data '[.[] | if .ID == 1 then .level = 7 elif .ID == 4 then .isBuy = true | .level = 4 else . end] +
+        [.[3] + {ID: 99}, .[3]]'
+    edit vosk_character_data '[.[] | if .ID == 1 then .isBuy = true | .level = 3 else . end] + [.[1] + {ID: 9}, .[1]]'
+    edit vosk_chapter_level_data '[.[] | if .id == 1 then .isPass = true else . end] + [.[0] + {id: 99}, .[0]]'
+}
+kept() {
+    local boards riders levels
+    boards=$(stored vosk_board_data |
+        jq -c '[length, ([.[] | select((.ID == 1 or .ID == 4) and .isBuy) | .level] | add)]')
+    riders=$(stored vosk_character_data | jq -c '[length, (.[] | select(.ID == 1) | [.isBuy, .level])]')
+    levels=$(stored vosk_chapter_level_data | jq -c '[length, (.[] | select(.id == 1) | .isPass)]')
+    [[ "$boards $riders $levels" == "[27,12] [5,[true,3]] [24,true]" ]] ||
+        fail "$1: boards, riders and levels read back as $boards $riders $levels"
+}
+damage "an older table" quiet older
+kept "an older table"
+damage "a newer table" "$record" newer
+kept "a newer table"
 
 # A balance of another type reads as the first one, one below nothing as nothing, and one beyond the counters' width as
 # the most that they hold.

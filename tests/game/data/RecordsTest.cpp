@@ -72,7 +72,7 @@ TEST_F(GameDataTest, RecordsAreWrittenInTheirStoredForm) {
 }
 
 TEST_F(GameDataTest, LoadingOrdersAndMendsWhatIsStored) {
-    // The authored boards, last first, with values of the player's own in the first two.
+    // The authored boards, last first, with values of their own in the first two.
     auto boards = nlohmann::ordered_json::parse(*Resources::Text("vosk_board_data"));
     std::ranges::reverse(boards);
     boards[boards.size() - 2].update(R"({"c": 2, "buyType": "JEWEL", "unknown": [1], "CurrRectReward": "x"})"_json);
@@ -84,10 +84,14 @@ TEST_F(GameDataTest, LoadingOrdersAndMendsWhatIsStored) {
     DataManager::SaveChapterData();
     Restart();
 
-    EXPECT_EQ(data->GetBoardByID(0)->price, 100);
-    EXPECT_EQ(data->GetBoardByID(0)->abilityTitleKeyTable.size(), 6u);
-    EXPECT_EQ(data->GetBoardByID(0)->abilityTitleKeyTable[BoardData::BoardAbilityType::Landing], "mine");
-    EXPECT_EQ(data->GetBoardByID(1)->buyType, BoardData::BuyType::JEWEL);
+    // The constants are the authored ones, whatever the save holds.
+    EXPECT_EQ(data->GetBoardByID(0)->price, 2200);
+    EXPECT_EQ(data->GetBoardByID(0)->abilityTitleKeyTable[BoardData::BoardAbilityType::Landing], "t034");
+    EXPECT_EQ(data->GetBoardByID(1)->buyType, BoardData::BuyType::COIN);
+    const auto read = JsonHelper::DeserializeToList<std::shared_ptr<BoardData>>(
+        R"([{"abilityTitleKeyTable": {"Landing": "mine"}}])")[0];
+    EXPECT_EQ(read->abilityTitleKeyTable.size(), 6u);
+    EXPECT_EQ(read->abilityTitleKeyTable.at(BoardData::BoardAbilityType::Landing), "mine");
     EXPECT_EQ(data->GetChapterByID(7)->goalDistance, 1500);
     EXPECT_FALSE(data->GetChapterByID(7)->isInfinityMode);
     EXPECT_EQ(data->GetBoardByID(26)->index, 26);

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +12,7 @@
 using Kestrow::DataManager;
 using Kestrow::DataManagerBase;
 using Kestrow::GameDataManager;
+using nlohmann::json;
 
 namespace {
 
@@ -70,11 +73,11 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         {"vosk_chapter_data", R"([{"chapterID": 0}])"},
         {"vosk_chapter_data", "[{},{},{},{},{},{},{},{}]"},
         {"vosk_chapter_level_data", "null"},
-        {"vosk_chapter_level_data", R"([{"id": 1, "levelMap": 9}])"},
+        {"vosk_chapter_level_data", R"([{"id": 1, "stars": "three"}])"},
         {"vosk_board_data", "[null]"},
-        {"vosk_board_data", R"([{"prefabPath": "Boards/Board00", "c": 2, "index": -1}])"},
-        {"vosk_character_data", R"([{"prefabPath": "Characters/Rider0", "level": 99}])"},
-        {"vosk_character_data", R"([{"prefabPath": "Characters/Rider0", "abilityTable": []}])"},
+        {"vosk_board_data", R"([{"ID": 1, "level": 2.5}])"},
+        {"vosk_character_data", R"([{"ID": 0, "level": "top"}])"},
+        {"vosk_character_data", R"([{"ID": 0, "abilityTable": {}}])"},
         {"vosk_adbox_data1", "\xff"},
         {"vosk_adbox_data1", R"({"type": 7})"},
         {"vosk_adbox_data1", R"({"type": 1, "startDate": 0, "endDate": -9223372036854775808})"}};
@@ -102,6 +105,83 @@ TEST_F(GameDataTest, ARecordThatIsANumberIsSetAsideAndSeededAgain) {
     expected["vosk_board_data"] = *Resources::Text("vosk_board_data");
     EXPECT_EQ(Prefs::All(), expected);
     Drive("until tappable \"Alert OK\"");
+}
+
+/// A stored list of boards, riders or levels, as a save of another version of the tables holds it.
+struct StoredTable {
+    const char* key;
+    const char* asset;
+    const char* identity;
+    json progress;   // pairs of a place in the authored list and the player's part of that record, as play leaves it
+    json otherwise;  // authored values that such a save holds otherwise
+    json unfit;      // a place and progress that its authored record cannot take, if any
+
+    json Authored() const { return json::parse(*Resources::Text(asset)); }
+
+    json WithProgress() const {
+        json list = Authored();
+        for (const json& pair : progress) list[pair[0].get<int>()].update(pair[1]);
+        return list;
+    }
+
+    /// Each value of `expected` is stored, record by record.
+    void ExpectStored(const json& expected) const {
+        const json stored = json::parse(Prefs::GetString(key));
+        ASSERT_EQ(stored.size(), expected.size()) << key;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            for (const auto& [member, value] : expected[i].items()) {
+                EXPECT_EQ(stored[i][member], value) << key << " [" << i << "]." << member;
+            }
+        }
+    }
+};
+
+const StoredTable kStoredTables[]{
+    {"vosk_board_data", "vosk_board_data", "ID",
+     R"([[0, {"level": 7}], [3, {"isBuy": true, "level": 4, "levelCoinReward": 30.0}]])"_json,
+     R"({"prefabPath": "Boards/Board99", "smaillIcon": "icon_draw99", "a": 9.0, "stars": 5, "index": 40})"_json,
+     R"([5, {"isBuy": true, "level": 0}])"_json},
+    {"vosk_character_data", "vosk_character_data", "ID",
+     R"([[0, {"level": 3, "price": 5200, "health": 106, "comboCoin": 1, "abilityTable": [0, 2, 1, 6, 1, 0, 0, 6]}],
+         [2, {"isBuy": true}]])"_json,
+     R"({"prefabPath": "Characters/Rider9", "name": "Other", "price": 7000, "health": 120, "index": 9})"_json,
+     R"([4, {"isBuy": true, "level": 99}])"_json},
+    {"vosk_chapter_level_data", DataManager::kLevelTable, "id",
+     R"([[0, {"stars": 3, "isPass": true}], [5, {"stars": 1, "isPass": true}]])"_json,
+     R"({"levelMap": 8, "powerReduce": 99, "taskIdArr": [1]})"_json, nullptr}};
+
+TEST_F(GameDataTest, ASaveOfAnotherTableIsMergedIntoItByIdentityKeepingThePlayersPart) {
+    // One record short, in another order and with other authored values: nothing to tell.
+    for (const StoredTable& table : kStoredTables) {
+        json stored = table.WithProgress();
+        for (json& record : stored) record.update(table.otherwise);
+        stored.erase(1);
+        std::ranges::reverse(stored);
+        Prefs::SetString(table.key, stored.dump());
+    }
+    Restart();
+    for (const StoredTable& table : kStoredTables) table.ExpectStored(table.WithProgress());
+    EXPECT_EQ(data->GetBoardByID(3)->price, 7431) << "priced by the authored curve at level 4";
+    EXPECT_EQ(data->GetChapterLevel(0)->chapterName, "ARCTIC");
+    Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+
+    // A record of an identity that the table lacks, a second of one identity and one whose progress does not fit
+    // are dropped, and the player is told once.
+    for (const StoredTable& table : kStoredTables) {
+        json stored = table.WithProgress();
+        if (!table.unfit.is_null()) stored[table.unfit[0].get<int>()].update(table.unfit[1]);
+        json extra = stored[0];
+        extra[table.identity] = 1000;
+        stored.push_back(extra);
+        stored.insert(stored.begin() + 2, table.Authored()[0]);
+        Prefs::SetString(table.key, stored.dump());
+    }
+    Restart();
+    for (const StoredTable& table : kStoredTables) table.ExpectStored(table.WithProgress());
+    Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+    Restart();
+    for (const StoredTable& table : kStoredTables) table.ExpectStored(table.WithProgress());
+    Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
 }
 
 TEST_F(GameDataTest, SelectionsAndTimesThatMakeNoSenseReadAsTheirDefaults) {

@@ -74,6 +74,22 @@ auto ReadOrSeed(const char* key, const char* seed, Parser parse, bool& foundDama
     });
 }
 
+void Store(std::string_view key, const auto& record) {
+    Prefs::SetString(key, JsonHelper::Serialize(record));
+}
+
+/// Parses a stored list by merging it into its authored table. A merge that dropped records counts as damage; one that
+/// dropped or added records is stored at once, so that the player is told of what was dropped only once.
+template <class Record>
+auto Merging(const char* key, RecordParsing::Merged<Record> (*merge)(std::string_view), bool& foundDamage) {
+    return [key, merge, &foundDamage](std::string_view text) {
+        RecordParsing::Merged<Record> merged = merge(text);
+        if (merged.dropped > 0) foundDamage = true;
+        if (merged.dropped > 0 || merged.added > 0) Store(key, merged.records);
+        return std::move(merged.records);
+    };
+}
+
 template <class Row>
 std::vector<Row> RowsById(const char* table) {
     std::vector<Row> rows = TableAsset::Rows<Row>(table);
@@ -85,10 +101,6 @@ std::vector<Row> RowsById(const char* table) {
 const GameDataManager* LoadedGame() {
     const GameDataManager* game = GameDataManager::Existing();
     return game && game->userData() ? game : nullptr;
-}
-
-void Store(std::string_view key, const auto& record) {
-    Prefs::SetString(key, JsonHelper::Serialize(record));
 }
 
 }  // namespace
@@ -107,17 +119,18 @@ std::vector<std::shared_ptr<Chapter>> DataManager::SetChapterData() {
 }
 
 std::vector<std::shared_ptr<ChapterLevel>> DataManager::SetChapterLevelData() {
-    return ReadOrSeed(PrefsKey::VOSK_CHAPTER_LEVEL_DATA, kLevelTable, RecordParsing::Levels, foundDamage);
+    const char* key = PrefsKey::VOSK_CHAPTER_LEVEL_DATA;
+    return ReadOrSeed(key, kLevelTable, Merging(key, RecordParsing::Levels, foundDamage), foundDamage);
 }
 
 std::vector<std::shared_ptr<BoardData>> DataManager::SetBoardData() {
     const char* key = PrefsKey::VOSK_BOARD_DATA;
-    return ReadOrSeed(key, key, RecordParsing::Boards, foundDamage);
+    return ReadOrSeed(key, key, Merging(key, RecordParsing::Boards, foundDamage), foundDamage);
 }
 
 std::vector<std::shared_ptr<CharacterData>> DataManager::SetCharacterData() {
     const char* key = PrefsKey::VOSK_CHARACTER_DATA;
-    return ReadOrSeed(key, key, RecordParsing::Characters, foundDamage);
+    return ReadOrSeed(key, key, Merging(key, RecordParsing::Characters, foundDamage), foundDamage);
 }
 
 const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox() {

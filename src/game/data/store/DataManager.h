@@ -38,7 +38,8 @@ public:
     std::shared_ptr<UserData> userData;
     std::vector<std::shared_ptr<Chapter>> chapterData;
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
-    /// A stored record was unreadable: its text is kept under its key plus "_unreadable", and it was seeded again.
+    /// A stored record was unreadable, and was seeded again with its text kept under its key plus "_unreadable"; or a
+    /// stored list of boards, riders or levels held records that its merge into the authored one dropped.
     bool foundDamage = false;
 
     // Loaders. A missing or malformed asset is a `FatalError`.
