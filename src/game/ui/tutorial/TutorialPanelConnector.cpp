@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/base/Format.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/SceneObject.h"
@@ -41,6 +42,7 @@ Routine TutorialPanelConnector::Appear(float timer) {
     while (target && !Ui::IsReachable(*target)) co_await NextFrame{};
     FollowTarget();
     Object().SetActive(true);
+    shownInFrame = Time::FrameCount();
     onShown();
 }
 
@@ -74,7 +76,9 @@ void TutorialPanelConnector::ShowHint(std::string_view key) {
 
 void TutorialPanelConnector::OnLateFrame() {
     if (InvisibleBtn) return;
-    if (AnythingPressed() || (target && !Ui::IsVisible(target->Object()))) return Dismiss();
+    // This frame's presses came before it showed, such as the key that closed what hid its target.
+    const bool pressedSinceShown = shownInFrame != Time::FrameCount() && AnythingPressed();
+    if (pressedSinceShown || (target && !Ui::IsVisible(target->Object()))) return Dismiss();
     FollowTarget();
 }
 

@@ -116,6 +116,21 @@ TEST_F(GuidesTest, ANewBoardIsEquippedAndPointedAt) {
     EXPECT_FALSE(Driver::FindVisible("Board Guide"));
 }
 
+// A guide that waits under a popup shows when a key closes the popup, though the key came in the frame in which it
+// appeared.
+TEST_F(GuidesTest, TheKeyThatFreesItsButtonLeavesAGuideShowing) {
+    Launch("--scene main_runtime --language EN");
+    Drive(
+        "store HaveSeenFirstStartTutorial 1\nstore HaveSeenCharacter 1\nuntil tappable Riders\ntap Riders\n"
+        "until tappable \"Rider Info\"\ntap \"Rider Info\"\nwait 1.5");
+    EXPECT_EQ(Prefs::GetInt("HasLevelUpTutorial"), 0) << "spent under the popup";
+    Drive("key Escape\nwait 0.5");
+    EXPECT_TRUE(Driver::FindVisible("Level Up Guide")) << "spent unseen";
+    EXPECT_EQ(Prefs::GetInt("HasLevelUpTutorial"), 1);
+    Drive("key Space\nwait 0.1");
+    EXPECT_FALSE(Driver::FindVisible("Level Up Guide")) << "a later key leaves it";
+}
+
 // After a death, with a level-up affordable, the rider button is pointed at once it shows. A guide that waits for a
 // button out of sight spends nothing, and gives way to the guide of the screen that the player opens.
 TEST_F(GuidesTest, TheGameOverScreenPointsAtTheRidersAndTheShopAtTheLevelUp) {
