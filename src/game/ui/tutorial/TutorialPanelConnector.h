@@ -9,8 +9,9 @@ class Control;
 class Label;
 
 /// A hint with a pointing finger over a menu screen. With `InvisibleBtn` it is modal, and a tap on that dismisses it.
-/// Without, it points at its `target` and catches no press but on its bubble: the first press anywhere, or a key, after
-/// it showed dismisses it and goes on to what lies below, so that a tap on the target both obeys and dismisses it.
+/// Without, it points at its `target` and catches no press but on its bubble: the first press anywhere, or a key, from
+/// the frame after it showed dismisses it and goes on to what lies below, so that a tap on the target both obeys and
+/// dismisses it.
 class TutorialPanelConnector : public Component {
 public:
     Ref<Button> InvisibleBtn;  // covers the screen; optional
