@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/language/LanguageManager.h"
 #include "game/core/language/Tr.h"
 
 namespace {
@@ -71,7 +72,21 @@ void TutorialPanelConnector::Pointfinger() {
 }
 
 void TutorialPanelConnector::ShowHint(std::string_view key) {
-    textDesc->text = Tr(key);
+    hint = key;
+    textDesc->text = Tr(hint);
+}
+
+// Also brings up to date a hint that was set while it waited to show.
+void TutorialPanelConnector::OnEnable() {
+    const auto translate = [this] {
+        if (!hint.empty()) textDesc->text = Tr(hint);
+    };
+    LanguageManager::LanguageChanged.Add(*this, translate);
+    translate();
+}
+
+void TutorialPanelConnector::OnDisable() {
+    LanguageManager::LanguageChanged.Remove(*this);
 }
 
 void TutorialPanelConnector::OnLateFrame() {

@@ -41,9 +41,11 @@ public:
     void ShowBoardLevelUpExplain() { ShowHint("滑板说明"); }
     void GuideToMainPlayerBtn() { ShowHint("点击查看人物"); }
     void ShowCharacterLevelUpExplain() { ShowHint("人物升级说明"); }
-    /// Any other hint, by its text's key.
+    /// Any other hint, by its text's key. It follows the player's language.
     void ShowHint(std::string_view key);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
     void OnDestroy() override;
 
@@ -53,6 +55,7 @@ private:
     void Dismiss();
 
     Callback<> dismissed;
+    std::string hint;  // the key of the hint's text
     RoutineHandle appearing;
     bool open = false;
     int64_t shownInFrame = -1;

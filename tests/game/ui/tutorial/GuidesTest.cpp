@@ -2,6 +2,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/InputRouter.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/language/LanguageManager.h"
@@ -71,9 +72,12 @@ protected:
         EXPECT_LT(nearest, 2) << guide << " points away from " << target;
         EXPECT_GT(farthest - nearest, 2) << "the finger of " << guide << " stands still";
         EXPECT_TRUE(Driver::TapPoint(target)) << guide << " blocks " << target;
+        const Label& hint = Driver::FindVisible(guide + "/Hint")->Require<Label>();
+        const std::string english = hint.text;
         for (const std::string_view language : LanguageManager::kLanguages) {
             LanguageManager::SetLanguage(language);
             Step();
+            EXPECT_TRUE(language == LanguageManager::kEnglish || hint.text != english) << guide << " in " << language;
             EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << guide << " in " << language;
         }
         LanguageManager::SetLanguage("EN");
