@@ -12,16 +12,17 @@
 namespace {
 
 constexpr float kBandFinger = 40;        // the side of a hand that fits in a band
-constexpr float kBandBubbleY = 75;       // from the middle of a tile along the bottom, in its band
 constexpr float kBandBubbleHeight = 32;  // clear of the level tag that rises above the Riders tile
+constexpr float kTilesBubbleY = 75;      // from the middle of a tile along the bottom to the middle of its band
 constexpr float kTilesRight = 494;       // where the bubbles stop short of the badge on the last tile
 
-// A bubble in the band above a tile, from `left` to the tiles' right end, with the target's middle at `middle`.
-GuideStyle InTheBand(float middle, float left, float aim = 0, float bubbleY = kBandBubbleY) {
+// The finger comes down through a band above the target, with the bubble beside it from `left` to `right`. The
+// target's middle lies at `middle`; all are from the left of the screen.
+GuideStyle InABand(float middle, float left, float right, float bubbleY, float aim = 0) {
     return {.from = FingerFrom::Above,
             .aim = aim,
-            .bubble = {(left + kTilesRight) / 2 - middle, bubbleY},
-            .size = {kTilesRight - left, kBandBubbleHeight},
+            .bubble = {(left + right) / 2 - middle, bubbleY},
+            .size = {right - left, kBandBubbleHeight},
             .finger = kBandFinger};
 }
 
@@ -39,15 +40,14 @@ void AddMenuGuides(const MenuFrame& frame) {
                  {.from = FingerFrom::Right, .bubble = {0, -91}, .size = {360, kBandBubbleHeight}});
     // The Boards tile's middle is 78 from the left, the Riders tile's 206; the finger keeps clear of the level tag
     // and the level-up arrow at the top of the Riders tile.
-    guides.newBoardGuide = AddGuide(home, "Board Guide", frame.menu.BoardShopBtn.Get(), InTheBand(78, 115));
-    guides.characterGuide = AddGuide(home, "Rider Guide", frame.menu.CharacterShopBtn.Get(), InTheBand(206, 240, 10));
+    guides.newBoardGuide =
+        AddGuide(home, "Board Guide", frame.menu.BoardShopBtn.Get(), InABand(78, 115, kTilesRight, kTilesBubbleY));
+    guides.characterGuide = AddGuide(home, "Rider Guide", frame.menu.CharacterShopBtn.Get(),
+                                     InABand(206, 240, kTilesRight, kTilesBubbleY, 10));
 
     Button& levelUp = *frame.scene.FindFirst<CharacterShop>(Inactive::Include)->levelupBtn;
     // Between the values and the button, over the card's lower margin; its middle is 142 from the left.
-    GuideStyle levelUpStyle = InTheBand(142, 176, 0, 65);
-    levelUpStyle.size.x += 518 - kTilesRight;
-    levelUpStyle.bubble.x += (518 - kTilesRight) / 2;
-    guides.levelUpGuide = AddGuide(*levelUp.Object().Parent(), "Level Up Guide", &levelUp, levelUpStyle);
+    guides.levelUpGuide = AddGuide(*levelUp.Object().Parent(), "Level Up Guide", &levelUp, InABand(142, 176, 518, 65));
 
     SceneObject& ready = *frame.scene.FindFirst<BoxOpenOverlay>(Inactive::Include)->OpenBtn;
     Button& open = ready.At("Open Box").Require<Button>();
