@@ -47,7 +47,7 @@ await tutorial_done
 
 # Play the first level without steering, so that the wrong blocks take all the health: a video brings the rider back
 # where he fell, and from then on Space calls the fever whenever its gauge is full, which carries him to the finish.
-play() { click 270 772; }
+play() { click 270 732; }
 repeat_until play more_than ':Arctic$' 0
 await more_than 'GameInProgress$' 0
 # The offer's button starts the video; once it plays, more clicks would only count as more tries.

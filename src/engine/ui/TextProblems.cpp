@@ -26,6 +26,7 @@ struct ShownText {
     const TextLayout* layout;
     Corners corners;  // of its text on the screen, which a turn may tilt
     Rect clip;
+    const Graphic* hiddenBy = nullptr;  // the first pointer laid over it
 
     Rect Box() const {
         Rect box{corners[0], corners[0]};
@@ -87,7 +88,8 @@ std::vector<ShownText> TextsInTheWorld() {
     return texts;
 }
 
-/// The visible labels that no later panel or dimmer lies over, those under the interface first.
+/// The visible labels that no later panel or dimmer lies over, those under the interface first. A pointer that must
+/// hide nothing covers none of them, but marks those that it lies over.
 std::vector<ShownText> UncoveredTexts() {
     const std::vector<Label*> visible = Ui::VisibleLabels();
     std::vector<ShownText> texts = TextsInTheWorld();
@@ -97,9 +99,18 @@ std::vector<ShownText> UncoveredTexts() {
             const Rect extent = Moved(label.Layout().Extent(), label.TextBox().min);
             texts.push_back({&label, &label.Layout(), CornersOf(extent, label.Object().WorldMatrix()), state.clip});
         }
-        const auto* image = dynamic_cast<const Image*>(&element);
-        if (!image || !image->catchesInput || image->color.a * state.alpha < 0.2f) return;
-        const Rect cover = Overlap(image->Frame().ScreenRect(), state.clip);
+        const auto* graphic = dynamic_cast<const Graphic*>(&element);
+        if (!graphic || graphic->color.a * state.alpha < 0.2f) return;
+        if (graphic->hidesNothing) {
+            const Corners outline = CornersOf(graphic->Frame().LocalRect(), graphic->Object().WorldMatrix());
+            for (ShownText& text : texts) {
+                if (text.hiddenBy || IsEmpty(Overlap(text.Shown(), state.clip))) continue;
+                if (Meet(Shrunk(text.corners, kTouching), outline)) text.hiddenBy = graphic;
+            }
+            return;
+        }
+        if (!dynamic_cast<const Image*>(graphic) || !graphic->catchesInput) return;
+        const Rect cover = Overlap(graphic->Frame().ScreenRect(), state.clip);
         std::erase_if(texts, [&](const ShownText& text) { return !IsEmpty(Overlap(text.Shown(), cover)); });
     });
     return texts;
@@ -159,6 +170,7 @@ std::vector<std::string> Ui::TextProblems() {
         }
         for (const uint32_t code : layout.Missing()) report(label, fmt::format("has no glyph for U+{:04X}", code));
         for (const std::string& problem : BreakProblems(layout)) report(label, problem);
+        if (text.hiddenBy) report(label, "is hidden by " + text.hiddenBy->Object().Path());
         if (const std::string edges = EdgesPassed(text); !edges.empty()) {
             report(label, fmt::format("runs past the {} edge of the screen", edges));
         }

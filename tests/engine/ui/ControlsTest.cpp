@@ -122,6 +122,23 @@ TEST_F(ControlsTest, TextProblemsAreFoundUnlessADimmerHidesThem) {
     EXPECT_THAT(Ui::TextProblems(), ElementsAre());
 }
 
+// A pointer that lies over a text hides it, though it catches presses as a panel does; a text on it or above it, or
+// beside its turned outline, it does not.
+TEST_F(ControlsTest, TextProblemsFindTheTextsThatAPointerHides) {
+    AddLabel(*canvas, "Price", Mid(0, 0, 200, 30), {.text = "15,000"});
+    AddLabel(*canvas, "Clear", Mid(-150, -110, 60, 20), {.text = "Clear", .size = 14});
+    Image& bubble = AddPanel(*canvas, "Bubble", Mid(60, 0, 200, 60), {.blocks = true});
+    bubble.hidesNothing = true;
+    AddLabel(bubble.Object(), "Hint", Whole(), {.text = "Tap here"});
+    Image& finger = AddPanel(*canvas, "Finger", Mid(-150, -150, 20, 120), {.color = kInk});
+    finger.hidesNothing = true;
+    finger.Object().SetLocalEuler({0, 0, 90});  // upright, it would lie over the clear text
+    AddLabel(*canvas, "Above", Mid(60, 5, 100, 20), {.text = "Above", .size = 14});
+    EXPECT_THAT(Ui::TextProblems(), UnorderedElementsAre(HasSubstr("Price \"15,000\" is hidden by Canvas/Bubble"),
+                                                         HasSubstr("Hint \"Tap here\" runs into Canvas/Price"),
+                                                         HasSubstr("Above \"Above\" runs into Canvas/Bubble/Hint")));
+}
+
 TEST_F(ControlsTest, TextProblemsLookAtTheTextAsItIsDrawnOverTheViewAndTheScreen) {
     // Tilted together, their boxes overlap but their letters do not.
     SceneObject& tilted = AddRect(*canvas, "Tilted", Mid(0, 300, 220, 130));

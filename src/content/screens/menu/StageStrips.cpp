@@ -16,7 +16,9 @@ using namespace widgets;
 namespace {
 
 constexpr float kSnapTime = 0.16f;
-constexpr float kButtonY = -292;  // of the play button, from the middle of the screen
+// The stage's missions, buttons and dots stand clear of the tiles along the bottom, leaving a band where the guides
+// point at the tiles from.
+constexpr float kButtonY = -252;  // of the play button, from the middle of the screen
 constexpr int kMissions = 3;
 
 void AddHeading(SceneObject& root, StageItemComp& card) {
@@ -33,7 +35,7 @@ void AddHeading(SceneObject& root, StageItemComp& card) {
 
 void AddMissions(SceneObject& root, StageItemComp& card) {
     constexpr float kRowHeight = 29;
-    SceneObject& place = AddRect(root, "Missions Place", Mid(0, -46, 0, 0));
+    SceneObject& place = AddRect(root, "Missions Place", Mid(0, -6, 0, 0));
     SceneObject& panel =
         AddPanel(place, "Missions", Mid(0, -145, 350, 104), {.color = kWhite.WithAlpha(0.93f), .radius = 20}).Object();
     card.starback = panel.Require<UiRect>();
@@ -119,7 +121,7 @@ void AddLockLayer(const MenuFrame& frame) {
 
 void AddDots(const MenuFrame& frame) {
     Image& row =
-        AddPanel(frame.home, "Dots", Bottom(0, 128, 432, 22), {.color = kInk.WithAlpha(0.3f), .radius = kRound});
+        AddPanel(frame.home, "Dots", Bottom(0, 168, 432, 22), {.color = kInk.WithAlpha(0.3f), .radius = kRound});
     auto& dots = row.Object().Add<UIDotIndicator>();
     dots.DotPrefab = {"Dot", BuildDot};
     dots.ItemMargin = 17.5f;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/base/Format.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/language/LanguageManager.h"
 #include "game/core/language/Tr.h"
 
 namespace {
@@ -39,9 +41,9 @@ void TutorialPanelConnector::OpenPanel(Callback<> onClickAction, float timer) {
 Routine TutorialPanelConnector::Appear(float timer) {
     co_await Seconds(timer);
     while (target && !Ui::IsReachable(*target)) co_await NextFrame{};
-    if (!hint.empty()) textDesc->text = Tr(hint);  // the language may have changed while it waited
     FollowTarget();
     Object().SetActive(true);
+    shownInFrame = Time::FrameCount();
     onShown();
 }
 
@@ -71,12 +73,27 @@ void TutorialPanelConnector::Pointfinger() {
 
 void TutorialPanelConnector::ShowHint(std::string_view key) {
     hint = key;
-    textDesc->text = Tr(key);
+    textDesc->text = Tr(hint);
+}
+
+// Also brings up to date a hint that was set while it waited to show.
+void TutorialPanelConnector::OnEnable() {
+    const auto translate = [this] {
+        if (!hint.empty()) textDesc->text = Tr(hint);
+    };
+    LanguageManager::LanguageChanged.Add(*this, translate);
+    translate();
+}
+
+void TutorialPanelConnector::OnDisable() {
+    LanguageManager::LanguageChanged.Remove(*this);
 }
 
 void TutorialPanelConnector::OnLateFrame() {
     if (InvisibleBtn) return;
-    if (AnythingPressed() || (target && !Ui::IsVisible(target->Object()))) return Dismiss();
+    // This frame's presses came before it showed, such as the key that closed what hid its target.
+    const bool pressedSinceShown = shownInFrame != Time::FrameCount() && AnythingPressed();
+    if (pressedSinceShown || (target && !Ui::IsVisible(target->Object()))) return Dismiss();
     FollowTarget();
 }
 

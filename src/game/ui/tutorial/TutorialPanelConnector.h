@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Callback.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -11,8 +9,9 @@ class Control;
 class Label;
 
 /// A hint with a pointing finger over a menu screen. With `InvisibleBtn` it is modal, and a tap on that dismisses it.
-/// Without, it points at its `target` and catches no press but on its bubble: the first press anywhere, or a key,
-/// dismisses it and goes on to what lies below, so that a tap on the target both obeys and dismisses it.
+/// Without, it points at its `target` and catches no press but on its bubble: the first press anywhere, or a key, from
+/// the frame after it showed dismisses it and goes on to what lies below, so that a tap on the target both obeys and
+/// dismisses it.
 class TutorialPanelConnector : public Component {
 public:
     Ref<Button> InvisibleBtn;  // covers the screen; optional
@@ -42,9 +41,11 @@ public:
     void ShowBoardLevelUpExplain() { ShowHint("滑板说明"); }
     void GuideToMainPlayerBtn() { ShowHint("点击查看人物"); }
     void ShowCharacterLevelUpExplain() { ShowHint("人物升级说明"); }
-    /// Any other hint, by its text's key. It is looked up again as the guide shows, in the language of that moment.
+    /// Any other hint, by its text's key. It follows the player's language.
     void ShowHint(std::string_view key);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
     void OnDestroy() override;
 
@@ -54,7 +55,8 @@ private:
     void Dismiss();
 
     Callback<> dismissed;
+    std::string hint;  // the key of the hint's text
     RoutineHandle appearing;
-    std::string hint;  // the key of its text
     bool open = false;
+    int64_t shownInFrame = -1;
 };

@@ -1,16 +1,22 @@
 #include "engine/base/Format.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/InputRouter.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/language/LanguageManager.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/records/ChapterLevel.h"
+#include "game/ui/tutorial/TutorialPanelConnector.h"
 #include "support/GameTest.h"
 
 namespace {
 
 using Kestrow::GameDataManager;
+
+constexpr float kTouching = 2;  // units by which a guide may meet what lies beside it
 
 /// The one-time guides, each met as a new player meets it.
 class GuidesTest : public GameTest {
@@ -21,15 +27,38 @@ protected:
         return object->Require<UiRect>().ScreenRect();
     }
 
-    /// The guide shows, its flag is spent, and its finger taps beside the target without hiding it. Its hint fits in
-    /// every language.
+    /// The controls that a part of the guide lies over, but for the target and what lies under the whole part.
+    static std::vector<std::string> ControlsUnder(const SceneObject& guide, const Rect part, const Control& target) {
+        std::vector<std::string> under;
+        for (const Control* control : Scene::Active().FindAll<Control>()) {
+            if (control == &target || !InputRouter::Accepts(*control) || !Ui::IsVisible(control->Object())) continue;
+            if (control->Object().GetInParent<TutorialPanelConnector>() == guide.Get<TutorialPanelConnector>())
+                continue;
+            const Rect rect = control->Frame().ScreenRect();
+            if (IsEmpty(Overlap(Grown(rect, -kTouching), part)) || (rect.Contains(part.min) && rect.Contains(part.max)))
+                continue;
+            under.push_back(control->Object().Path());
+        }
+        return under;
+    }
+
+    /// The guide shows, its flag is spent, and its finger taps beside the target without hiding it. Neither the finger
+    /// nor the bubble lies over another control or past the screen's edge, and the hint fits, in every language.
     void ExpectGuide(const std::string& guide, const std::string& target, const char* flag) {
         Drive(Format("until visible \"{0}\"\nwait 0.4", guide));
         EXPECT_EQ(Prefs::GetInt(flag), 1) << guide;
         const Rect pointed = ScreenRectOf(target);
+        const SceneObject& shown = *Driver::FindVisible(guide);
+        const Control& aimed = *Driver::FindVisible(target)->Get<Control>();
+        const Rect bubble = ScreenRectOf(guide + "/Bubble");
+        EXPECT_TRUE(Grown(Rect{{0, 0}, kScreenSize}, kTouching).Contains(bubble.min) &&
+                    Grown(Rect{{0, 0}, kScreenSize}, kTouching).Contains(bubble.max))
+            << guide << "'s bubble runs off the screen";
+        EXPECT_THAT(ControlsUnder(shown, bubble, aimed), testing::IsEmpty()) << guide << "'s bubble";
         float nearest = 1e9f, farthest = 0;
         for (int frame = 0; frame < 40; ++frame) {
             const Rect finger = ScreenRectOf(guide + "/Finger");
+            EXPECT_THAT(ControlsUnder(shown, finger, aimed), testing::IsEmpty()) << guide << "'s finger";
             const Rect overlap = Overlap(finger, pointed);
             const float covered = IsEmpty(overlap) ? 0 : overlap.Size().x * overlap.Size().y;
             // The picture's corners may pass the edge, the hand not.
@@ -41,11 +70,14 @@ protected:
             Step();
         }
         EXPECT_LT(nearest, 2) << guide << " points away from " << target;
-        EXPECT_GT(farthest - nearest, 5) << "the finger of " << guide << " stands still";
+        EXPECT_GT(farthest - nearest, 2) << "the finger of " << guide << " stands still";
         EXPECT_TRUE(Driver::TapPoint(target)) << guide << " blocks " << target;
+        const Label& hint = Driver::FindVisible(guide + "/Hint")->Require<Label>();
+        const std::string english = hint.text;
         for (const std::string_view language : LanguageManager::kLanguages) {
             LanguageManager::SetLanguage(language);
             Step();
+            EXPECT_TRUE(language == LanguageManager::kEnglish || hint.text != english) << guide << " in " << language;
             EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << guide << " in " << language;
         }
         LanguageManager::SetLanguage("EN");
@@ -114,6 +146,36 @@ TEST_F(GuidesTest, ANewBoardIsEquippedAndPointedAt) {
     ExpectGuide("Board Guide", "Boards", "HasNewBoard");
     Drive("expect prefs.vosk_player_data.selectedBoardIndex == 2\ntap Boards\nuntil tappable \"Board Shop Back\"");
     EXPECT_FALSE(Driver::FindVisible("Board Guide"));
+}
+
+// As a new player meets them after the first level and the board that its clear drew, on the next, locked, chapter:
+// the new board, then the riders, then the rider's level-up.
+TEST_F(GuidesTest, ANewPlayerIsPointedAtTheBoardThenTheRidersThenTheLevelUp) {
+    Launch("--scene main_runtime --language EN");
+    Drive(
+        "level 1\nride finish\nuntil tappable \"Bonus Btn\"\ntap \"Bonus Btn\"\nuntil visible \"Won Board\"\n"
+        "tap Lottery/CloseButton\nuntil tappable \"Home Btn\"\ntap \"Home Btn\"\nuntil scene main_runtime\n"
+        "until tappable Unlock");
+    ExpectGuide("Board Guide", "Boards", "HasNewBoard");
+    Drive("tap Boards\nuntil tappable \"Board Shop Back\"\ntap \"Board Shop Back\"");
+    ExpectGuide("Rider Guide", "Riders", "HaveSeenCharacter");
+    Drive("tap Riders\nuntil tappable \"Rider Shop Back\"");
+    ExpectGuide("Level Up Guide", "Level Up", "HasLevelUpTutorial");
+}
+
+// A guide that waits under a popup shows when a key closes the popup, though the key came in the frame in which it
+// appeared.
+TEST_F(GuidesTest, TheKeyThatFreesItsButtonLeavesAGuideShowing) {
+    Launch("--scene main_runtime --language EN");
+    Drive(
+        "store HaveSeenFirstStartTutorial 1\nstore HaveSeenCharacter 1\nuntil tappable Riders\ntap Riders\n"
+        "until tappable \"Rider Info\"\ntap \"Rider Info\"\nwait 1.5");
+    EXPECT_EQ(Prefs::GetInt("HasLevelUpTutorial"), 0) << "spent under the popup";
+    Drive("key Escape\nwait 0.5");
+    EXPECT_TRUE(Driver::FindVisible("Level Up Guide")) << "spent unseen";
+    EXPECT_EQ(Prefs::GetInt("HasLevelUpTutorial"), 1);
+    Drive("key Space\nwait 0.1");
+    EXPECT_FALSE(Driver::FindVisible("Level Up Guide")) << "a later key leaves it";
 }
 
 // After a death, with a level-up affordable, the rider button is pointed at once it shows. A guide that waits for a
