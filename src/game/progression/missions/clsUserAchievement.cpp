@@ -20,7 +20,7 @@ const Kestrow::DataManagerCore& Data() {
     return Kestrow::DataManagerCore::Active();
 }
 
-/// A local date, "yyyy-MM-dd", as a number that orders as the dates do, for a year of any length; none for another text.
+/// A local date, "yyyy-MM-dd", as a number that orders as the dates do, for a year of any length; none for other text.
 std::optional<int64_t> DayNumber(std::string_view date) {
     constexpr int64_t kFurthestYear = 1'000'000'000'000;  // far past any that a clock reaches, and far from overflow
     const size_t size = date.size();
