@@ -181,7 +181,10 @@ Window& Driver::Display() {
     if (window) return *window;
 #if defined(__SANITIZE_ADDRESS__)
     // The GL driver keeps some of what it allocates, and is unloaded before the leak check could name it. Its
-    // memory stays unchecked from here on, as the window stays to the end.
+    // memory stays unchecked from here on, as the window stays to the end. The leak check is made now, before the
+    // driver loads: at the end the checker would read the thread storage of the driver's libraries, and that read
+    // has been seen to crash it.
+    __lsan_do_leak_check();
     __lsan_disable();
 #endif
     return window.emplace(windowSettings);
