@@ -3,6 +3,7 @@
 #include "content/Palette.h"
 #include "content/hero/HeroEffects.h"
 #include "content/models/riders/Rider.h"
+#include "content/screens/hud/HudPopups.h"
 #include "engine/base/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
@@ -48,7 +49,7 @@ void AddHeadText(SceneObject& hero) {
     label.onTop = true;
     // On the screen in a close view of a trick, below the popups at the top of the HUD and above the fever button and
     // the mission toast at its foot.
-    label.keepWithin = {{12, 190}, {528, 660}};
+    label.keepWithin = {{12, 190}, {528, kBelowThePopups}};
     label.outlineWidth = 3;
     label.outlineColor = palette::kInk;
 }

@@ -53,6 +53,10 @@ bool Viewpoint::Sees(Bounds bounds, bool bends) const {
     });
 }
 
+Vec3 Viewpoint::Bent(Vec3 point) const {
+    return point + Vec3(bend * SquareAhead(point.z, bendOrigin), 0) + kDown * (drop * SquareAhead(point.z, dropStart));
+}
+
 float Viewpoint::Horizon() const {
     const Vec4 ahead = viewProjection * Vec4(forward.x, 0, forward.z, 0);
     return ahead.w > 0 ? std::clamp(ahead.y / ahead.w / 2 + 0.5f, -1.0f, 1.0f) : 0.5f;

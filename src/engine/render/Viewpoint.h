@@ -23,6 +23,8 @@ struct Viewpoint {
     /// False only when nothing inside the box can show.
     bool Sees(Bounds bounds, bool bends) const;
     float Depth(Vec3 point) const { return Dot(point - eye, forward); }
+    /// Where the shaders draw that point of something that bends.
+    Vec3 Bent(Vec3 point) const;
     /// Where level ground would meet the sky, as a share of the screen's height.
     float Horizon() const;
 

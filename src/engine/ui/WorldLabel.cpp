@@ -43,11 +43,13 @@ public:
         if (!label || !label->Running() || label->text.empty() || label->color.a <= 0) return;
         const Vec3 at = Object().DrawPosition();
         const std::optional<Placement> placement = label->Place(queue.View(), at);
-        const Vec2 shift = placement && placement->scale > 0 ? placement->shift / placement->scale : Vec2(0);
+        if (!placement || placement->opacity <= 0 || placement->scale <= 0) return;
+        const Vec2 shift = placement->shift / placement->scale;
         const float scale = label->metresPerUnit * Object().WorldScale().y;
         Brush brush(kPixelsPerUnit, [&](const Texture* texture, auto triangles) {
             queue.AddBillboard(texture, triangles, at, scale, label->onTop);
         });
+        brush.Begin(Mat4(1), placement->opacity);
         PaintText(brush, *label, label->WorldLayout(), label->offset + shift - kRoom * label->Anchor());
         brush.Flush();
     }
@@ -63,12 +65,19 @@ std::optional<Rect> WorldLabel::ScreenRect(const Viewpoint& view, Vec3 at) const
     return placement->rect;
 }
 
+float WorldLabel::Opacity(const Viewpoint& view, Vec3 at) const {
+    const std::optional<Placement> placement = Place(view, at);
+    return placement ? placement->opacity : 0;
+}
+
 std::optional<WorldLabel::Placement> WorldLabel::Place(const Viewpoint& view, Vec3 at) const {
-    const std::optional<Vec2> anchor = OnScreen(view, at), aside = OnScreen(view, at + view.right);
+    const Vec3 shown = onTop ? at : view.Bent(at);
+    const std::optional<Vec2> anchor = OnScreen(view, shown), aside = OnScreen(view, shown + view.right);
     if (!anchor || !aside) return {};
     Placement placement{.scale = metresPerUnit * Object().WorldScale().y * glm::length(*aside - *anchor)};
     const Rect text = Moved(WorldLayout().Extent(), offset - kRoom * Anchor());
     placement.rect = {*anchor + text.min * placement.scale, *anchor + text.max * placement.scale};
+    placement.opacity = Clamp01(3 - 2 * placement.rect.Size().y / tallest);
     if (!IsEmpty(keepWithin)) placement.shift = ShiftInside(placement.rect, keepWithin);
     placement.rect = Moved(placement.rect, placement.shift);
     return placement;

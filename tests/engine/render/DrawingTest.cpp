@@ -4,6 +4,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SeeThrough.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Rects.h"
+#include "engine/ui/WorldLabel.h"
 #include "support/GameTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -33,6 +35,21 @@ Pixels Filled(int side, Color color) {
         }
     }
     return pixels;
+}
+
+/// The box around the pixels that are mostly red, in units of the screen from its lower left corner.
+Rect RedIn(const Pixels& picture) {
+    Rect box{kScreenSize, {0, 0}};
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const uint8_t* pixel = &picture.rgba[(row * picture.width + column) * 4];
+            if (pixel[0] < 128 || pixel[1] > 64) continue;
+            const Vec2 corner =
+                Vec2(column, picture.height - 1 - row) * kScreenSize / Vec2(picture.width, picture.height);
+            box = {glm::min(box.min, corner), glm::max(box.max, corner + 1.0f)};
+        }
+    }
+    return box;
 }
 
 /// A camera at the origin before a black background.
@@ -105,6 +122,30 @@ TEST_F(Drawing, TheBendBringsThingsIntoSightAndSparesWhatIsBehindItsOrigin) {
     ShaderGlobals::SetVector("_BendOrigin", {0, 0, 10, 0});
     EXPECT_TRUE(Shows({-5, 5, 60}, kRed));
     EXPECT_TRUE(Shows({0, -2, 6}, kGreen));
+}
+
+TEST_F(Drawing, AWorldLabelShowsWhereItSaysBentWithTheWorldAndFadesAsTheEyeComesNear) {
+    auto& label = Scene::Active().Add("Label", {{0, 0, 20}}).Add<WorldLabel>();
+    label.text = "Best";
+    label.fontSize = 40;
+    label.color = kRed;
+    ShaderGlobals::SetVector("_BendAmount", {200, 80, 0, 0});
+    ShaderGlobals::SetVector("_BendOrigin", {0, 0, 5, 0});
+    const auto placed = [&] { return label.ScreenRect(Viewpoint(*camera), label.Object().Position()).value(); };
+
+    Rect drawn = RedIn(TakeScreenshot(false));
+    EXPECT_TRUE(Grown(placed(), 2).Contains(drawn.min) && Grown(placed(), 2).Contains(drawn.max));
+    EXPECT_NEAR(drawn.Center().x, placed().Center().x, 3);
+    EXPECT_FALSE(drawn.Contains(Vec2(camera->WorldToScreen(label.Object().Position()))));  // where it would unbent
+
+    // Its letters, 0.8 m to the line, stand a tenth of the screen high from 5 m, and are gone within 3.
+    ShaderGlobals::SetVector("_BendAmount", {0, 0, 0, 0});
+    label.Object().SetPosition({0, 0, 5});
+    drawn = RedIn(TakeScreenshot(false));
+    EXPECT_GT(drawn.Size().y, kScreenSize.y / 12);
+    EXPECT_EQ(label.Opacity(Viewpoint(*camera), label.Object().Position()), 1);
+    label.Object().SetPosition({0, 0, 3});
+    EXPECT_TRUE(IsEmpty(RedIn(TakeScreenshot(false))));
 }
 
 TEST_F(Drawing, OfAWideMeshOnlyWhatCanShowIsDrawn) {

@@ -1,6 +1,7 @@
 #include "content/track/pieces/Gates.h"
 
 #include "content/models/track/GateModels.h"
+#include "content/screens/hud/HudPopups.h"
 #include "content/track/PieceKind.h"
 #include "content/widgets/Labels.h"
 #include "engine/render/ParticleSystem.h"
@@ -47,8 +48,14 @@ void RegisterGates() {
 void BuildBestMarker(SceneObject& marker, TrackKit& kit) {
     kit.AddModel(marker.AddChild("Model", {kDown * 2.0f}), "best",
                  [](MeshBuilder& mesh) { mesh = models::RecordLine(track::kOuterHalfWidth); });
-    auto& caption = marker.AddChild("Caption", {kUp * 2.2f}).Add<WorldLabel>();
+    // Over the rider's head and under the camera, which passes over it; while far off, near the horizon, it keeps below
+    // the HUD's popups.
+    auto& caption = marker.AddChild("Caption").Add<WorldLabel>();
     caption.fontSize = 44;
+    caption.metresPerUnit = 0.014f;
+    caption.tallest = 96;  // gone as the rider crosses the line, before it hides the track ahead
+    constexpr float kAnywhere = 1e6f;
+    caption.keepWithin = {{-kAnywhere, -kAnywhere}, {kAnywhere, kBelowThePopups}};
     caption.color = kWhite;
     caption.outlineWidth = 4;
     caption.outlineColor = palette::kInk;
