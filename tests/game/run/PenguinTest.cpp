@@ -63,6 +63,16 @@ TEST_F(PenguinTest, APadThrowsItAndItRunsOn) {
     EXPECT_LT(penguin.Object().Position().y, 0.6f);
 }
 
+// His run has ended, and may have been paid, or waits for a revive that places him again.
+TEST_F(PenguinTest, ADeadHeroCatchesNone) {
+    LaunchTrack("20 ..x.. penguin");
+    PenguinAI& penguin = AwaitPenguin(PenguinState::Run);
+    Level().KillCharacter(Hero(), true);
+    penguin.Object().SetPosition(Hero().Object().Position());
+    Wait(0.1f);
+    EXPECT_NE(penguin.currentState, PenguinState::Catched);
+}
+
 TEST_F(PenguinTest, ACatchPaysItsCargoAndCountsForTheLevel) {
     Launch();
     StartLevel(*driver, 1);
@@ -94,7 +104,6 @@ TEST_F(PenguinTest, ACoinCatchShowsWhatItPaysAndIsBankedOnceWithTheRun) {
     PenguinAI& penguin = *Scene::Active().FindFirst<PenguinAI>();
 
     Drive("remember balance coins\nremember run runCoins");
-    penguin.carryType = PenguinAI::CarryType::Coin;
     penguin.ChangeState(PenguinState::Catched);
     Drive("expect runCoins == $run+250\nexpect coins == $balance");
     EXPECT_EQ(headText.Require<Label>().text, "+ 250 <sprite=5>");

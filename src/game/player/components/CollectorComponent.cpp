@@ -42,12 +42,16 @@ void CollectorComponent::OnCreate() {
 }
 
 void CollectorComponent::OnPhysicsStep() {
+    if (sbp->isDead) return;          // his run has ended, or waits for a revive that places him again
     std::array<Collider*, 20> found;  // any more wait for a later step
     const int count =
         Physics::OverlapSphere(Object().Position(), currentRadius * kMetresPerRadius, found, itemLayerMask);
     for (const Collider* collider : std::span(found).first(count)) {
         auto* item = collider->Object().Get<ItemComponent>();
-        if (item && !item->IsFollowing() && Reaches(*item, *collider)) item->Collect(Object());
+        if (!item || item->IsFollowing() || !Reaches(*item, *collider)) continue;
+        // A coin is the run's once taken: the run may end, and be paid, before its flight to him lands.
+        if (IsCoin(item->Type)) CreditCoin(item->Type);
+        item->Collect(Object());
     }
 }
 
@@ -72,7 +76,7 @@ void CollectorComponent::OnCollected(ItemComponent& item) {
     switch (item.Type) {
         case ItemType::Gold:
         case ItemType::Silver:
-        case ItemType::Bronze: return CollectCoin(item.Type);
+        case ItemType::Bronze: return ShowCoin(item.Type);
         case ItemType::Magnet: return CollectMagnet();
         case ItemType::Health: return CollectHeart();
         case ItemType::Paint:
@@ -91,24 +95,29 @@ void CollectorComponent::OnCollected(ItemComponent& item) {
     }
 }
 
-void CollectorComponent::CollectCoin(ItemType type) {
-    using enum CoinEffectPooler::CoinType;
-    const auto show = [&](AudioClip SoundManager::*sound, CoinEffectPooler::CoinType coin) {
-        PlaySound(sound, Object().Position());
-        if (auto* effect = CoinCollectEffect::Existing()) effect->ShowObtainCoinAnimation(coin);
-    };
-    playerEffect->CoinEffect(type);
+bool CollectorComponent::IsCoin(ItemType type) {
+    return type == ItemType::Gold || type == ItemType::Silver || type == ItemType::Bronze;
+}
+
+void CollectorComponent::CreditCoin(ItemType type) {
     if (type == ItemType::Gold) {
         dataManager->ObtainGoldCoin();
-        show(&SoundManager::Gold, GOLD);
     } else if (type == ItemType::Silver) {
         dataManager->ObtainSilverCoin();
-        show(&SoundManager::Silver, SILVER);
     } else {
         dataManager->ObtainBronzeCoin();
-        show(&SoundManager::Bronze, BRONZE);
     }
     if (sbp->IsIn<Kestrow::State::JumpState>()) AchievementEvent::Raise(Counted::JumpGetCoin);
+}
+
+void CollectorComponent::ShowCoin(ItemType type) {
+    using enum CoinEffectPooler::CoinType;
+    const bool gold = type == ItemType::Gold;
+    const bool silver = type == ItemType::Silver;
+    playerEffect->CoinEffect(type);
+    PlaySound(gold ? &SoundManager::Gold : silver ? &SoundManager::Silver : &SoundManager::Bronze, Object().Position());
+    if (auto* effect = CoinCollectEffect::Existing())
+        effect->ShowObtainCoinAnimation(gold ? GOLD : silver ? SILVER : BRONZE);
 }
 
 void CollectorComponent::CollectMagnet() {

@@ -11,7 +11,7 @@ class PlayerEffectComp;
 class SnowBoardPlayer;
 enum class ItemType;
 
-/// Picks up the items around the hero, and applies each as it arrives.
+/// Picks up the items around the hero, and applies each as it arrives; a coin counts for the run as it is taken.
 class CollectorComponent : public Kestrow::DataManagerAccessClassParent {
 public:
     float DefaultRadius = 20;  // twentieths of a metre, like the next
@@ -34,7 +34,9 @@ public:
 
 private:
     bool Reaches(const ItemComponent& item, const Collider& itemCollider) const;
-    void CollectCoin(ItemType type);
+    static bool IsCoin(ItemType type);
+    void CreditCoin(ItemType type);
+    void ShowCoin(ItemType type);
     void CollectMagnet();
     void CollectHeart();
     void CollectPaint(int colorId);

@@ -91,7 +91,9 @@ void PenguinAI::OnPhysicsStep() {
     if (here.y < kLostBelow || here.z < there.z - kLostBehind) return Hide();
 
     if (currentState == State::Run) {
-        Distance(here, there) <= catchDistance ? ChangeState(State::Catched) : Run(*hero);
+        // A dead hero's run has ended, or waits for a revive that places him again.
+        const bool caught = !hero->isDead && Distance(here, there) <= catchDistance;
+        caught ? ChangeState(State::Catched) : Run(*hero);
     } else if (currentState == State::Jump) {
         if (Physics::Raycast(here, kDown, kLandingReach, Layers::Mask(LayerNames::kGround))) ChangeState(State::Run);
     } else if (currentState == State::Idle) {

@@ -69,14 +69,14 @@ void CoinCollectEffect::SingleCoinEffect(CoinType type) {
     CoinFlight{.type = type, .to = HeroCoinTarget(), .counter = CoinAnimator}.StartAt(GetCharacterPosInUI(), false);
 }
 
+// The coin is the run's as it bursts out: the run may end, and be paid, before it reaches the counter.
 void CoinCollectEffect::FlipOrLandingCoinEffect(CoinType type) {
     const bool bronze = type == CoinType::BRONZE;
-    const auto credit = [this, bronze] { bronze ? dataManager->ObtainBronzeCoin() : dataManager->ObtainSilverCoin(); };
+    bronze ? dataManager->ObtainBronzeCoin() : dataManager->ObtainSilverCoin();
     const CoinFlight flight{.type = type,
                             .to = HeroCoinTarget(),
                             .duration = bronze ? Random::Range(0.5f, 1) : Random::Range(1, 1.5f),
-                            .counter = CoinAnimator,
-                            .onArrival = {*this, credit}};
+                            .counter = CoinAnimator};
     flight.StartAt(GetCoinSpawnPosInCircle(), true);
 }
 

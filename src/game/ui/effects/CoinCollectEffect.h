@@ -25,7 +25,7 @@ public:
 
     /// One image from the hero, with its value over his head. Credits nothing.
     void ShowObtainCoinAnimation(CoinEffectPooler::CoinType type, std::optional<int> coinAmount = {});
-    /// A burst from the hero; each coin is credited as it arrives.
+    /// A burst from the hero; each coin is credited to the run as it bursts out, and lands on the counter later.
     void ShowFlipCoinAnimation(int score, const std::string& trickName);
     /// Showers from the middle of the screen. `callBack` runs for every image that arrives.
     void ShowMainUICoinEffect(int amount, Callback<> callBack = {});

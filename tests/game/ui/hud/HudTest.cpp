@@ -60,14 +60,20 @@ TEST_F(HudTest, ShowsOnePopupAtATimeAndABrokenComboStaysHidden) {
     EXPECT_EQ(Hud().SkillInfoCanvasGroup->alpha, 0);
 }
 
-TEST_F(HudTest, AFlipBurstCreditsItsWorthAsItArrives) {
-    const auto& data = Kestrow::DataManagerBase::Active();
+// The run may end before the coins reach the counter, which counts up to them meanwhile.
+TEST_F(HudTest, AFlipBurstCreditsItsWorthAsItBurstsAndTheCounterCountsUpToIt) {
+    auto& data = Kestrow::DataManagerBase::Active();
+    data.ObtainBronzeCoin();  // a counter that starts from nothing shows the total at once
+    Wait(1.2f);
     const int before = data.ingameTotalCoin();
     const auto ability = static_cast<int>(Hero().characterData->GetAbility(CharacterData::AbilityType::FlipCoin));
     CoinCollectEffect::Instance().ShowFlipCoinAnimation(7, "");
-    EXPECT_EQ(data.ingameTotalCoin(), before);
-    Wait(1.6f);
-    EXPECT_EQ(data.ingameTotalCoin(), before + 7 * ability);
+    const int after = before + 7 * ability;
+    EXPECT_EQ(data.ingameTotalCoin(), after);
+    Wait(0.1f);
+    EXPECT_THAT(Hud().coin->text, testing::Not(testing::HasSubstr(std::to_string(after))));
+    Wait(1.5f);
+    EXPECT_THAT(Hud().coin->text, testing::HasSubstr(std::to_string(after)));
 }
 
 TEST_F(HudTest, AShowerGrowsWithItsAmountAndReusesItsImages) {

@@ -14,6 +14,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/records/UserData.h"
+#include "game/player/components/CollectorComponent.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/effects/Board.h"
 #include "game/progression/gallery/InGameGalleryUI.h"
@@ -289,6 +290,47 @@ TEST_F(EndOfRunTest, EveryWayOutOfTheFinishSequencePaysOnceWhatItsScreenWould) {
         EXPECT_TRUE(Data().GetCurrLevelIsUnlock(3));
         driver.reset();
     }
+}
+
+// Coins bursting from a flip, and coins that a magnet pulls in, are still on their way when the run ends; a dead hero
+// sliding on with the magnet would take more. The screen pays the run's coins as it opens, and they must not grow.
+TEST_F(EndOfRunTest, CoinsStillOnTheirWayWhenARunEndsAreInWhatItsScreenPays) {
+    struct Way {
+        const char* name;
+        const char* before;  // rides to a moment just before the run ends
+        const char* end;
+    };
+    for (const Way& way :
+         {Way{"game over", "ride 9", "key K\nuntil tappable \"Revive Btn\"\nvideo skip\ntap \"Revive Btn\""},
+          Way{"level clear", "ride finish\nwait 4.8", ""}}) {
+        SCOPED_TRACE(way.name);
+        StartLevel(1);
+        Drive(way.before);
+        Hero().collecterComponent->StartMagneticAndEffect(0);
+        Hero().FlipTrick(9, "");
+        const int balance = Prefs::GetInt("vosk_coin");
+        Drive(way.end);
+        for (int frame = 0; frame < 600 && Prefs::GetInt("vosk_coin") == balance; ++frame) Step();
+        ASSERT_NE(Prefs::GetInt("vosk_coin"), balance) << "the screen pays as it opens";
+        const int paidFor = Data().ingameTotalCoin();
+        Wait(4);
+        EXPECT_EQ(Data().ingameTotalCoin(), paidFor);
+        EXPECT_GT(paidFor, 0);
+        driver.reset();
+    }
+}
+
+// The pause screen's ways out bank the run's coins of that moment, and leave the scene with its flights.
+TEST_F(EndOfRunTest, CoinsStillOnTheirWayWhenTheGamePausesAreInWhatItsWaysOutBank) {
+    StartLevel(1);
+    Hero().FlipTrick(9, "");
+    Drive("tap \"Pause Btn\"\nuntil tappable \"Pause Home Btn\"");
+    const int banked = Data().ingameTotalCoin();
+    // Going on instead, and ending there, lets them land without the hero taking any more.
+    Drive("tap \"Resume Btn\"\nuntil timeScale > 0");
+    Level().KillCharacter(Hero(), true);
+    Wait(2);
+    EXPECT_EQ(Data().ingameTotalCoin(), banked);
 }
 
 TEST_F(EndOfRunTest, EveryEndOfARunBanksItsMissionsOnce) {
