@@ -136,6 +136,8 @@ public:
     int GetFirstCompleteChapter1() const;
     void SetFirstCompleteChapter1(int value);
     bool HaveToOpenReviewPopup() const { return GetFirstCompleteChapter1() == 1; }
+    /// Notes, once, that a chapter of the first two has been completed: the first clear asks for a review.
+    void NoteChapterCompleted();
     static bool IsOldTutorialComplete();
 
     // Balances

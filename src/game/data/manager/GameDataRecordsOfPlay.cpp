@@ -60,6 +60,10 @@ void GameDataManager::SetFirstCompleteChapter1(int value) {
     Prefs::SetInt(kFirstChapterKey, value);
 }
 
+void GameDataManager::NoteChapterCompleted() {
+    if (user->selectChapterID <= 1 && GetFirstCompleteChapter1() == 0) SetFirstCompleteChapter1(1);
+}
+
 bool GameDataManager::IsOldTutorialComplete() {
     return Prefs::GetInt("FIRST_LOADING_SEASON2", 1) == 0;
 }

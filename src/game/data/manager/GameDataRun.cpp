@@ -108,7 +108,7 @@ void GameDataManager::SaveIngameData() {
     AddIngameCollectedCurrencies(run.ingameTotalCoin, 0);
     RecordRun();
     const bool reachedGoal = run.ingameDistance == SelectedChapter()->goalDistance;
-    if (reachedGoal && user->selectChapterID <= 1 && GetFirstCompleteChapter1() == 0) SetFirstCompleteChapter1(1);
+    if (reachedGoal) NoteChapterCompleted();
 }
 
 void GameDataManager::RecordRun() {

@@ -110,7 +110,9 @@ void LevelManager::RecordClear() {
     CountFinish(level);
     RecordBestDistance();
     SaveChapterRecords();
-    if (GameDataManager::IsExist()) UnlockNextLevel(level);
+    if (!GameDataManager::IsExist()) return;
+    UnlockNextLevel(level);
+    GameDataManager::Instance().NoteChapterCompleted();
 }
 
 // A player who leaves the finish sequence, by the pause screen or by closing the game, is paid what its screen would
