@@ -8,15 +8,12 @@
 #include "game/core/Names.h"
 #include "game/run/items/IdleSpin.h"
 #include "game/run/items/ItemComponent.h"
+#include "game/run/items/ItemType.h"
 
 namespace {
 
 constexpr float kCoinHeight = 0.7f;
 constexpr float kItemHeight = 0.95f;
-
-bool IsCoin(ItemType type) {
-    return type == ItemType::Gold || type == ItemType::Silver || type == ItemType::Bronze;
-}
 
 MeshBuilder ModelOf(ItemType type) {
     using namespace models;

@@ -14,6 +14,7 @@
 #include "game/player/input/InputManager.h"
 #include "game/progression/missions/AchievementEvent.h"
 #include "game/run/flow/LevelManager.h"
+#include "game/run/items/ItemType.h"
 #include "game/run/items/PaintItemComp.h"
 #include "game/run/theme/ThemeManager.h"
 #include "game/run/track/TolvriderSpawner.h"
@@ -93,10 +94,6 @@ void CollectorComponent::OnCollected(ItemComponent& item) {
         case ItemType::AdBox120Min: return CollectAdBox(AdBox::AdBoxType::Min120);
         case ItemType::AdBox360Min: return CollectAdBox(AdBox::AdBoxType::Min360);
     }
-}
-
-bool CollectorComponent::IsCoin(ItemType type) {
-    return type == ItemType::Gold || type == ItemType::Silver || type == ItemType::Bronze;
 }
 
 void CollectorComponent::CreditCoin(ItemType type) {

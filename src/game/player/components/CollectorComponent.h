@@ -34,7 +34,6 @@ public:
 
 private:
     bool Reaches(const ItemComponent& item, const Collider& itemCollider) const;
-    static bool IsCoin(ItemType type);
     void CreditCoin(ItemType type);
     void ShowCoin(ItemType type);
     void CollectMagnet();

@@ -17,3 +17,8 @@ enum class ItemType {
     Rocket,
     DirectPaint,
 };
+
+/// Gold, silver and bronze, which count for the run's coins.
+constexpr bool IsCoin(ItemType type) {
+    return type == ItemType::Gold || type == ItemType::Silver || type == ItemType::Bronze;
+}
