@@ -17,6 +17,8 @@ struct EditorBoardSprteAssets;
 
 namespace Kestrow {
 
+class DataManager;
+
 /// Where the game data is held.
 enum class GameVersion { NetWorkData, LocalData };
 
@@ -247,6 +249,8 @@ public:
 private:
     Routine CoIntroAnimationCheck(Action completeCallBack);
     void LoadRecords();
+    /// The player record's selections are places in the stored lists: after their merge, places in the tables.
+    void FollowSelectionsToTheirRecords(const DataManager& store);
     void ResetSelectionsOutsideTheirLists();
     void SelectChapter(int chapterID, bool purchased);
     std::shared_ptr<Chapter> SelectedChapter() const;

@@ -62,36 +62,39 @@ TEST_F(StartUpTest, AFinishedTutorialLeadsToTheMenuAndSoDoesALogOut) {
 }
 
 TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
-    for (auto save : {DataManager::SaveUserData, DataManager::SaveChapterData, DataManager::SaveChapterLevel,
-                      DataManager::SaveBoardData, DataManager::SaveCharacterData}) {
-        save();
-    }
-    const std::pair<std::string, const char*> cases[]{
-        {"vosk_player_data", "{\"selectChapterID\": 1"},
-        {"vosk_player_data", "[]"},
-        {"vosk_player_data", R"({"selectedLevelIndex": 99999999999})"},
-        {"vosk_chapter_data", R"([{"chapterID": 0}])"},
-        {"vosk_chapter_data", "[{},{},{},{},{},{},{},{}]"},
-        {"vosk_chapter_level_data", "null"},
-        {"vosk_chapter_level_data", R"([{"id": 1, "stars": "three"}])"},
-        {"vosk_board_data", "[null]"},
-        {"vosk_board_data", R"([{"ID": 1, "level": 2.5}])"},
-        {"vosk_character_data", R"([{"ID": 0, "level": "top"}])"},
-        {"vosk_character_data", R"([{"ID": 0, "abilityTable": {}}])"},
-        {"vosk_adbox_data1", "\xff"},
-        {"vosk_adbox_data1", R"({"type": 7})"},
-        {"vosk_adbox_data1", R"({"type": 1, "startDate": 0, "endDate": -9223372036854775808})"}};
-    for (const auto& [key, text] : cases) {
+    // A list whose records cannot be read loses only those: they come as authored, as all do here.
+    constexpr bool kWhole = true, kRecords = false;
+    const std::tuple<std::string, const char*, bool> cases[]{
+        {"vosk_player_data", "{\"selectChapterID\": 1", kWhole},
+        {"vosk_player_data", "[]", kWhole},
+        {"vosk_player_data", R"({"userID": 7})", kWhole},
+        {"vosk_chapter_data", R"({"chapterID": 0})", kWhole},
+        {"vosk_chapter_data", "[]", kWhole},
+        {"vosk_chapter_level_data", "null", kWhole},
+        {"vosk_chapter_level_data", R"([{"id": 1, "stars": "three"}])", kRecords},
+        {"vosk_board_data", "[null]", kRecords},
+        {"vosk_board_data", R"([{"ID": 1, "level": 2.5}])", kRecords},
+        {"vosk_character_data", R"([{"ID": 0, "level": "top"}])", kRecords},
+        {"vosk_character_data", R"([{"ID": 0, "abilityTable": {}}])", kRecords},
+        {"vosk_adbox_data1", "\xff", kWhole},
+        {"vosk_adbox_data1", R"({"type": 7})", kWhole},
+        {"vosk_adbox_data1", R"({"type": 1, "startDate": 0, "endDate": -9223372036854775808})", kWhole}};
+    for (const auto& [key, text, whole] : cases) {
         SCOPED_TRACE(key + " = " + text);
+        for (auto save : {DataManager::SaveUserData, DataManager::SaveChapterData, DataManager::SaveChapterLevel,
+                          DataManager::SaveBoardData, DataManager::SaveCharacterData}) {
+            save();
+        }
         Prefs::Values expected = Prefs::All();
         Prefs::SetString(key, text);
         Restart();
 
         expected[key + "_unreadable"] = text;
-        if (!key.starts_with("vosk_adbox")) {
+        if (whole && !key.starts_with("vosk_adbox")) {
             expected[key] = *Resources::Text(key == "vosk_chapter_level_data" ? DataManager::kLevelTable : key);
         }
-        EXPECT_EQ(Prefs::All(), expected);
+        for (const auto& [stored, value] : Prefs::All()) EXPECT_EQ(value, expected[stored]) << stored;
+        EXPECT_EQ(Prefs::All().size(), expected.size());
         Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
     }
 }
@@ -145,7 +148,7 @@ const StoredTable kStoredTables[]{
      R"([[0, {"level": 3, "price": 5200, "health": 106, "comboCoin": 1, "abilityTable": [0, 2, 1, 6, 1, 0, 0, 6]}],
          [2, {"isBuy": true}]])"_json,
      R"({"prefabPath": "Characters/Rider9", "name": "Other", "price": 7000, "health": 120, "index": 9})"_json,
-     R"([4, {"isBuy": true, "level": 99}])"_json},
+     R"([4, {"isBuy": true, "level": 0}])"_json},
     {"vosk_chapter_level_data", DataManager::kLevelTable, "id",
      R"([[0, {"stars": 3, "isPass": true}], [5, {"stars": 1, "isPass": true}]])"_json,
      R"({"levelMap": 8, "powerReduce": 99, "taskIdArr": [1]})"_json, nullptr}};

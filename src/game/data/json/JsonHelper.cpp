@@ -13,16 +13,42 @@ std::string Serialize(const T& value) {
     return Writer::Write(value).dump(kIndent);
 }
 
-template <class T>
-T Deserialize(std::string_view text) {
-    Reader::Json json;
+namespace {
+
+Reader::Json Parse(std::string_view text) {
     try {
-        json = Reader::Json::parse(text);
+        return Reader::Json::parse(text);
     } catch (const Reader::Json::exception& error) {
         throw Error(error.what());
     }
+}
+
+}  // namespace
+
+template <class T>
+T Deserialize(std::string_view text) {
     T value{};
-    Reader::Read(json, value);
+    Reader::Read(Parse(text), value);
+    return value;
+}
+
+std::vector<std::string> Elements(std::string_view text) {
+    const Reader::Json json = Parse(text);
+    if (!json.is_array()) throw Error("expected an array");
+    std::vector<std::string> elements;
+    for (const Reader::Json& element : json) elements.push_back(element.dump());
+    return elements;
+}
+
+std::optional<int> IntegerMember(std::string_view text, const char* name) {
+    const Reader::Json json = Reader::Json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    int value = 0;
+    try {
+        Reader::Read(json.value(name, Reader::Json()), value);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -48,6 +74,10 @@ template Shared<Chapter> Deserialize(std::string_view);
 template Shared<ChapterLevel> Deserialize(std::string_view);
 template Shared<BoardData> Deserialize(std::string_view);
 template Shared<CharacterData> Deserialize(std::string_view);
+template std::shared_ptr<Chapter> Deserialize(std::string_view);
+template std::shared_ptr<ChapterLevel> Deserialize(std::string_view);
+template std::shared_ptr<BoardData> Deserialize(std::string_view);
+template std::shared_ptr<CharacterData> Deserialize(std::string_view);
 template TolvaneAchievement Deserialize(std::string_view);
 template AchievementListSO Deserialize(std::string_view);
 template JsonMembers Deserialize(std::string_view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,5 +27,13 @@ template <class T>
 std::vector<T> DeserializeToList(std::string_view text) {
     return Deserialize<std::vector<T>>(text);
 }
+
+/// The elements of a JSON array, each as a text of its own, so that each can be read, or refused, alone. Throws `Error`
+/// for a text that is no array.
+std::vector<std::string> Elements(std::string_view text);
+
+/// The member `name` of a JSON object, where it is a whole number that an int holds; none otherwise, and for a text
+/// that is no object.
+std::optional<int> IntegerMember(std::string_view text, const char* name);
 
 }  // namespace JsonHelper

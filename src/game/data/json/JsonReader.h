@@ -28,6 +28,16 @@ public:
         }
     }
 
+    /// A member whose value cannot be read takes `otherwise`, and costs the record nothing more.
+    template <class T>
+    void OrElse(const char* name, T& member, T otherwise) {
+        try {
+            (*this)(name, member);
+        } catch (const Error&) {
+            member = otherwise;
+        }
+    }
+
     void Computed(const char*, auto) {}
     void BackLink(const char*, const auto&) {}
 

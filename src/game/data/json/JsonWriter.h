@@ -20,6 +20,11 @@ public:
         object[name] = Write(member);
     }
 
+    template <class T>
+    void OrElse(const char* name, const T& member, T) {
+        (*this)(name, member);
+    }
+
     void Computed(const char* name, auto property) { (*this)(name, property()); }
 
     /// A link to the record that holds this one would loop, and is left out.

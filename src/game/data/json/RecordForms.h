@@ -51,8 +51,17 @@ void ListMembers(auto& form, CharacterData& record) {
                   MaxAbilityByCurrentLevel, MaxAbilityByNextLevel);
 }
 
-JSON_FORM(UserData, userID, userName, selectChapterID, selectedBoardIndex, selectedLevelIndex, optionalMaxLevel,
-          selectedCharacterIndex, isPlayingPurchasedChapter, startChapterID, virtualGoods, achievements)
+/// Inside `ListMembers`: selections, each of which reads as none when its value cannot be read.
+#define JSON_SELECTION(name) form.OrElse(#name, record.name, UserData::kNone);
+#define JSON_SELECTIONS(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_SELECTION, __VA_ARGS__))
+
+void ListMembers(auto& form, UserData& record) {
+    JSON_MEMBERS(userID, userName);
+    JSON_SELECTIONS(selectChapterID, selectedBoardIndex, selectedLevelIndex, optionalMaxLevel, selectedCharacterIndex);
+    JSON_MEMBERS(isPlayingPurchasedChapter);
+    JSON_SELECTIONS(startChapterID);
+    JSON_MEMBERS(virtualGoods, achievements);
+}
 
 JSON_FORM(Kestrow::Achievement::TolvaneAchievement, AchievementID, eventType, AchievementType, AchievementIncreaseType,
           RewardType, HiddenAchievement, UnlockedStatus, Title, Description, RewardPoints, LockedImage, UnlockedImage,

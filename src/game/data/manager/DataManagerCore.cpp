@@ -12,6 +12,13 @@
 namespace Kestrow {
 namespace {
 
+/// Where a board or rider outside its list, or not the player's, stood equipped: the first owned one.
+void EquipOwned(int& index, const auto& records) {
+    if (index >= 0 && index < std::ssize(records) && records[index]->isBuy) return;
+    const auto owned = std::ranges::find_if(records, [](const auto& record) { return record->isBuy; });
+    index = owned == records.end() ? 0 : static_cast<int>(owned - records.begin());
+}
+
 constexpr const char* kHighDistanceKey = "highDistance";
 constexpr const char* kMissionsKey = "totalCompleteAchievement";
 constexpr const char* kStarsKey = "totalCollectStars";
@@ -58,8 +65,8 @@ void DataManagerCore::EquipCharacter(int index) {
 }
 
 void DataManagerCore::ResetEquipmentOutsideItsLists() {
-    ResetIfOutside(user->selectedBoardIndex, boards.size());
-    ResetIfOutside(user->selectedCharacterIndex, characterArray.size());
+    EquipOwned(user->selectedBoardIndex, boards);
+    EquipOwned(user->selectedCharacterIndex, characterArray);
 }
 
 void DataManagerCore::ResetIfOutside(int& index, size_t count) {

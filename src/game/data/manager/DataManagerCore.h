@@ -99,6 +99,7 @@ protected:
     ~DataManagerCore() = default;
 
     void LoadBalances(int defaultCoins, int defaultJewels);
+    /// Equips the first owned board or rider in place of one that is outside its list or not the player's.
     void ResetEquipmentOutsideItsLists();
     static void ResetIfOutside(int& index, size_t count);
     void ResetRun();

@@ -57,6 +57,10 @@ void Update(std::shared_ptr<Chapter>& live, std::shared_ptr<Chapter> fresh) {
     Update<Chapter>(live, std::move(fresh));
 }
 
+bool Indexes(int index, const auto& list) {
+    return index >= 0 && index < std::ssize(list);
+}
+
 SceneObject* LoginPanel() {
     return Scenes::ActiveName() == SceneNames::kIntro ? Scene::Active().Find("Canvas") : nullptr;
 }
@@ -135,7 +139,7 @@ void GameDataManager::LoadRecords() {
     adBoxDic = store.SetAdBox();
     boxesSetBack = StoredMoments::SetBackSoFar();
     if (currentBox) ChangeCurrentAdBox(currentBox->Kind());
-    ResetSelectionsOutsideTheirLists();
+    FollowSelectionsToTheirRecords(store);
 
     store.userData = user;
     store.chapterData = chapterData->chapterList;
@@ -145,15 +149,29 @@ void GameDataManager::LoadRecords() {
     }
 }
 
+void GameDataManager::FollowSelectionsToTheirRecords(const DataManager& store) {
+    for (auto [selection, places] : {std::pair{&user->selectedBoardIndex, &store.boardPlaces},
+                                     std::pair{&user->selectedCharacterIndex, &store.characterPlaces},
+                                     std::pair{&user->selectedLevelIndex, &store.levelPlaces},
+                                     std::pair{&user->optionalMaxLevel, &store.levelPlaces}}) {
+        *selection = DataManager::Follow(*places, *selection);
+    }
+    ResetSelectionsOutsideTheirLists();
+}
+
 void GameDataManager::ResetSelectionsOutsideTheirLists() {
     ResetEquipmentOutsideItsLists();
-    ResetIfOutside(user->selectChapterID, Chapter::kCount);
     ResetIfOutside(user->startChapterID, Chapter::kCount);
-    // A level selection outside the list reads as the furthest level unlocked, as the finishes would have left it.
+    // A level selection outside the list reads as the furthest level unlocked, as the finishes would have left it, and
+    // the chapter selected is then that level's.
     int furthest = static_cast<int>(chapterLevels.size()) - 1;
     while (furthest > 0 && !GetCurrLevelIsUnlock(chapterLevels[furthest]->LevleID)) --furthest;
+    const bool levelLost = !Indexes(user->selectedLevelIndex, chapterLevels);
     for (int* selection : {&user->selectedLevelIndex, &user->optionalMaxLevel}) {
-        if (*selection < 0 || *selection >= std::ssize(chapterLevels)) *selection = std::max(furthest, 0);
+        if (!Indexes(*selection, chapterLevels)) *selection = std::max(furthest, 0);
+    }
+    if (levelLost || !chapterData->GetChapterByID(user->selectChapterID)) {
+        user->selectChapterID = chapterLevels.empty() ? 0 : GetChapterByLevelID(GetCurrLevel())->chapterID;
     }
 }
 

@@ -9,8 +9,11 @@
 
 struct Chapter;
 
-/// The player record: what is selected and equipped.
+/// The player record: what is selected and equipped. A selection is a place in its list, or a chapter's identity.
 struct UserData {
+    /// A selection of nothing, outside every list: the start-up takes it for one out of range.
+    static constexpr int kNone = -1;
+
     std::string userID;
     std::string userName;
     int selectChapterID = 0;  // a chapter's identity

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/records/UserData.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/store/RecordParsing.h"
 #include "game/data/store/StoredMoments.h"
@@ -78,14 +79,20 @@ void Store(std::string_view key, const auto& record) {
     Prefs::SetString(key, JsonHelper::Serialize(record));
 }
 
-/// Parses a stored list by merging it into its authored table. A merge that dropped records counts as damage; one that
-/// dropped or added records is stored at once, so that the player is told of what was dropped only once.
+/// Parses a stored list by merging it into its authored table, noting in `places` where each stored place went. A merge
+/// that dropped records counts as damage, and keeps the text as it was under a key of its own; one that dropped or
+/// added records is stored at once, so that the player is told of what was dropped only once.
 template <class Record>
-auto Merging(const char* key, RecordParsing::Merged<Record> (*merge)(std::string_view), bool& foundDamage) {
-    return [key, merge, &foundDamage](std::string_view text) {
+auto Merging(const char* key, RecordParsing::Merged<Record> (*merge)(std::string_view), bool& foundDamage,
+             std::vector<int>& places) {
+    return [key, merge, &foundDamage, &places](std::string_view text) {
         RecordParsing::Merged<Record> merged = merge(text);
-        if (merged.dropped > 0) foundDamage = true;
+        if (merged.dropped > 0) {
+            foundDamage = true;
+            Prefs::SetString(std::string(key) + "_unreadable", std::string(text));
+        }
         if (merged.dropped > 0 || merged.added > 0) Store(key, merged.records);
+        places = std::move(merged.places);
         return std::move(merged.records);
     };
 }
@@ -114,23 +121,28 @@ void DataManager::SetPlayerData() {
 
 std::vector<std::shared_ptr<Chapter>> DataManager::SetChapterData() {
     const char* key = PrefsKey::VOSK_CHAPTER_DATA;
-    chapterData = ReadOrSeed(key, key, RecordParsing::Chapters, foundDamage);
+    std::vector<int> places;  // a chapter is selected by its identity
+    chapterData = ReadOrSeed(key, key, Merging(key, RecordParsing::Chapters, foundDamage, places), foundDamage);
     return chapterData;
 }
 
 std::vector<std::shared_ptr<ChapterLevel>> DataManager::SetChapterLevelData() {
     const char* key = PrefsKey::VOSK_CHAPTER_LEVEL_DATA;
-    return ReadOrSeed(key, kLevelTable, Merging(key, RecordParsing::Levels, foundDamage), foundDamage);
+    return ReadOrSeed(key, kLevelTable, Merging(key, RecordParsing::Levels, foundDamage, levelPlaces), foundDamage);
 }
 
 std::vector<std::shared_ptr<BoardData>> DataManager::SetBoardData() {
     const char* key = PrefsKey::VOSK_BOARD_DATA;
-    return ReadOrSeed(key, key, Merging(key, RecordParsing::Boards, foundDamage), foundDamage);
+    return ReadOrSeed(key, key, Merging(key, RecordParsing::Boards, foundDamage, boardPlaces), foundDamage);
 }
 
 std::vector<std::shared_ptr<CharacterData>> DataManager::SetCharacterData() {
     const char* key = PrefsKey::VOSK_CHARACTER_DATA;
-    return ReadOrSeed(key, key, Merging(key, RecordParsing::Characters, foundDamage), foundDamage);
+    return ReadOrSeed(key, key, Merging(key, RecordParsing::Characters, foundDamage, characterPlaces), foundDamage);
+}
+
+int DataManager::Follow(const std::vector<int>& places, int place) {
+    return place >= 0 && place < std::ssize(places) ? places[place] : UserData::kNone;
 }
 
 const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox() {

@@ -39,8 +39,13 @@ public:
     std::vector<std::shared_ptr<Chapter>> chapterData;
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     /// A stored record was unreadable, and was seeded again with its text kept under its key plus "_unreadable"; or a
-    /// stored list of boards, riders or levels held records that its merge into the authored one dropped.
+    /// stored list held records that its merge into the authored one dropped, and was kept so too.
     bool foundDamage = false;
+    /// Where each place of the stored lists of levels, boards and riders went in their merge into the tables at the
+    /// last load: the player record's selections are such places. -1 where a record is gone.
+    std::vector<int> levelPlaces;
+    std::vector<int> boardPlaces;
+    std::vector<int> characterPlaces;
 
     // Loaders. A missing or malformed asset is a `FatalError`.
 
@@ -57,6 +62,8 @@ public:
     static std::vector<LevelConfigurationTable> GetLevelConfigurationTable();
     static std::vector<CumulativeAchievements> GetCumulativeAchievements();
     static std::string LoadTxt(std::string_view path);
+    /// The place now of the record that was at `place` of a stored list; `UserData::kNone` where it is gone.
+    static int Follow(const std::vector<int>& places, int place);
 
     // Savers
 

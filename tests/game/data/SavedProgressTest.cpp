@@ -1,0 +1,373 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Format.h"
+#include "engine/base/Resources.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/GameDataManager.h"
+#include "game/data/records/BoardData.h"
+#include "game/data/records/Chapter.h"
+#include "game/data/records/ChapterData.h"
+#include "game/data/records/ChapterLevel.h"
+#include "game/data/records/CharacterData.h"
+#include "game/data/records/UserData.h"
+#include "game/data/store/DataManager.h"
+#include "game/data/tables/TableManager.h"
+#include "support/GameDataTest.h"
+
+using Kestrow::DataManager;
+using Kestrow::GameDataManager;
+using nlohmann::json;
+
+namespace {
+
+/// The stored lists and player record of a save, as the authored tables seed them, for a case to change.
+struct Save {
+    json user = Authored("vosk_player_data");
+    json boards = Authored("vosk_board_data");
+    json riders = Authored("vosk_character_data");
+    json levels = Authored(DataManager::kLevelTable);
+
+    static json Authored(const char* asset) { return json::parse(*Resources::Text(asset)); }
+    /// The authored list that the records stored under `key` are merged into.
+    static json AuthoredList(const std::string& key) {
+        return Authored(key == "vosk_chapter_level_data" ? DataManager::kLevelTable : key.c_str());
+    }
+
+    void Store() const {
+        Prefs::SetString("vosk_player_data", user.dump());
+        Prefs::SetString("vosk_board_data", boards.dump());
+        Prefs::SetString("vosk_character_data", riders.dump());
+        Prefs::SetString("vosk_chapter_level_data", levels.dump());
+    }
+};
+
+/// What a save selects, by place, and what the game must take it for.
+struct Selections {
+    const char* name;
+    std::function<void(Save&)> change;
+    bool told;  // of records that had to be dropped
+    int board;  // the ID of the board equipped after the launch
+    int rider;
+    int level;  // the id of the selected level, and of the furthest one opened
+    int furthest;
+};
+
+void PrintTo(const Selections& selections, std::ostream* out) {
+    *out << selections.name;
+}
+
+/// A record of an identity that this table lacks, at a place of the stored list.
+void Retired(json& list, int place, const char* identity) {
+    json record = list[0];
+    record[identity] = 1000;
+    list.insert(list.begin() + place, record);
+}
+
+void Unlock(int lastLevelID) {
+    for (int id = 2; id <= lastLevelID; ++id) Prefs::SetString("Curr_Level_Is_Unlock_" + std::to_string(id), "0");
+}
+
+const Selections kSelections[]{
+    {"ARetiredBoardBeforeTheEquippedOne",
+     [](Save& save) {
+         save.boards[10]["isBuy"] = true;  // board 11
+         Retired(save.boards, 2, "ID");
+         save.user["selectedBoardIndex"] = 11;
+     },
+     true, 11, 0, 1, 1},
+    {"BoardsOfIdentitiesAllUnknown",
+     [](Save& save) {
+         for (json& board : save.boards) board["ID"] = board["ID"].get<int>() + 1000;
+         save.boards[10]["isBuy"] = true;
+         save.user["selectedBoardIndex"] = 10;
+     },
+     true, 1, 0, 1, 1},
+    {"AnUnreadableRiderBeforeTheEquippedOne",
+     [](Save& save) {
+         save.riders[3]["isBuy"] = true;
+         save.riders.insert(save.riders.begin() + 1, "no rider");
+         save.user["selectedCharacterIndex"] = 4;
+     },
+     true, 1, 3, 1, 1},
+    {"ARiderListSetAside",
+     [](Save& save) {
+         save.riders = json::object();
+         save.user["selectedCharacterIndex"] = 3;
+     },
+     true, 1, 0, 1, 1},
+    {"ARetiredLevelBeforeTheSelectedOne",
+     [](Save& save) {
+         Unlock(6);
+         Retired(save.levels, 2, "id");
+         save.user["selectedLevelIndex"] = save.user["optionalMaxLevel"] = 6;  // level 6
+         save.user["selectChapterID"] = 4;                                     // its chapter
+     },
+     true, 1, 0, 6, 6},
+    {"TheSelectedLevelRetired",
+     [](Save& save) {
+         Unlock(5);
+         Retired(save.levels, 5, "id");
+         save.user["selectedLevelIndex"] = save.user["optionalMaxLevel"] = 5;
+         save.user["selectChapterID"] = 7;
+     },
+     true, 1, 0, 5, 5},
+};
+
+class SelectionsTest : public GameTest, public testing::WithParamInterface<Selections> {};
+
+// The player record points at places in the lists. A save of another table, or one that lost a record, holds its
+// records at other places than the table does: the selections follow their records there, and where a record is gone
+// or not the player's, the equipped board or rider is the first owned one and the level the furthest one unlocked.
+TEST_P(SelectionsTest, FollowTheirRecordsIntoTheTable) {
+    const Selections& test = GetParam();
+    Launch("--scene main_runtime --language EN");
+    Save save;
+    test.change(save);
+    save.Store();
+    if (test.told) Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"");
+    Drive("until tappable Riders");
+
+    const GameDataManager& data = GameDataManager::Instance();
+    const UserData& user = *data.userData();
+    EXPECT_EQ(data.GetEquipedBoard()->ID, test.board);
+    EXPECT_TRUE(data.GetEquipedBoard()->isBuy);
+    EXPECT_EQ(data.GetEquipedCharacter()->ID, test.rider);
+    EXPECT_TRUE(data.GetEquipedCharacter()->isBuy);
+    EXPECT_EQ(data.GetCurrLevel(), test.level);
+    EXPECT_EQ(data.GetChapterLevel(user.optionalMaxLevel)->LevleID, test.furthest);
+    EXPECT_EQ(user.GetSelectedChapter()->MySortingOrder(), data.GetCurrChapterLevel()->chapterID)
+        << "the selected chapter is the selected level's";
+
+    Drive("level 1\nuntil hero.board contains Board");
+    Drive(Format("expect hero.board == {0}\nexpect hero.rider == Rider{1}",
+                 data.GetEquipedBoard()->prefabPath.substr(sizeof "Boards"), test.rider));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SelectionsTest, testing::ValuesIn(kSelections),
+                         [](const testing::TestParamInfo<Selections>& info) { return info.param.name; });
+
+/// The stored lists of a save with progress in each, the player's part that every case below must keep.
+struct ProgressSave {
+    json boards = Save::Authored("vosk_board_data");
+    json riders = Save::Authored("vosk_character_data");
+    json levels = Save::Authored(DataManager::kLevelTable);
+    json chapters = Save::Authored("vosk_chapter_data");
+
+    ProgressSave() {
+        boards[0].update(R"({"level": 7})"_json);
+        boards[3].update(R"({"isBuy": true, "level": 4, "levelCoinReward": 30.0})"_json);
+        boards[20]["isBuy"] = true;
+        riders[1].update(R"({"isBuy": true, "level": 3})"_json);
+        levels[0].update(R"({"isPass": true, "stars": 3})"_json);
+        levels[1].update(R"({"isPass": true, "stars": 2})"_json);
+        json& seoul = chapters[1];
+        seoul.update(R"({"isPurchased": true, "highDistance": 900.0, "highScore": 1234.0})"_json);
+        seoul["galleryImageList"][0]["pieceList"][2]["isCollected"] = true;
+        seoul["galleryImageList"][1]["isRewardGot"] = true;
+    }
+
+    json& List(std::string_view key) {
+        return key == "vosk_board_data"       ? boards
+               : key == "vosk_character_data" ? riders
+               : key == "vosk_chapter_data"   ? chapters
+                                              : levels;
+    }
+
+    void Store() const {
+        Prefs::SetString("vosk_board_data", boards.dump());
+        Prefs::SetString("vosk_character_data", riders.dump());
+        Prefs::SetString("vosk_chapter_level_data", levels.dump());
+        Prefs::SetString("vosk_chapter_data", chapters.dump());
+    }
+};
+
+/// One record of a stored list changed, and what must become of that record.
+struct RecordCase {
+    const char* what;
+    const char* key;
+    int place;
+    json change;  // merged into the record; a value that is no object takes its place
+    bool told;
+    std::function<void(const GameDataManager&)> expect;
+};
+
+class StoredProgressTest : public GameDataTest {
+protected:
+    /// Stores the save with the case's change, launches on it twice, and checks each time that the progress is kept.
+    void Run(const RecordCase& test) {
+        SCOPED_TRACE(std::string(test.key) + ", " + test.what);
+        ProgressSave save;
+        json& record = save.List(test.key).at(test.place);
+        if (test.change.is_object()) {
+            record.update(test.change);
+        } else {
+            record = test.change;
+        }
+        save.Store();
+        const std::string text = Prefs::GetString(test.key);
+        Restart();
+        ExpectProgressKept();
+        test.expect(*data);
+        ExpectTold(test.told);
+        if (test.told) {
+            EXPECT_EQ(Prefs::GetString(std::string(test.key) + "_unreadable"), text);
+        }
+        Restart();
+        ExpectProgressKept();
+        test.expect(*data);
+        ExpectTold(false);
+    }
+
+    void ExpectProgressKept() const {
+        const auto board = [this](int place) { return data->GetBoardByID(place); };
+        EXPECT_EQ(board(0)->level, 7);
+        EXPECT_TRUE(board(3)->isBuy && board(3)->level == 4) << board(3)->isBuy << " " << board(3)->level;
+        EXPECT_EQ(board(3)->price, 7431) << "priced by the authored curve at its level";
+        EXPECT_TRUE(board(20)->isBuy);
+        const CharacterData& rider = *data->characterArray.at(1);
+        EXPECT_TRUE(rider.isBuy && rider.level == 3) << rider.isBuy << " " << rider.level;
+        EXPECT_EQ(rider.health, TableManager::Instance().GetCharacterLevelByID(1, 3)->health) << "of his level";
+        for (int place : {0, 1}) {
+            EXPECT_TRUE(data->GetChapterLevel(place)->isPass) << "level " << place + 1;
+        }
+        EXPECT_EQ(data->GetChapterLevel(0)->stars, 3);
+        ASSERT_EQ(data->chapterData->chapterList.size(), 8);
+        const Chapter& seoul = *data->chapterData->GetChapterByID(6);
+        EXPECT_TRUE(seoul.isPurchased);
+        EXPECT_EQ(seoul.highDistance, 900);
+        EXPECT_EQ(seoul.highScore, 1234);
+        EXPECT_TRUE(seoul.galleryImageList.at(0)->pieceList.at(2)->isCollected);
+        EXPECT_TRUE(seoul.galleryImageList.at(1)->isRewardGot);
+    }
+
+    void ExpectTold(bool told) {
+        Drive(told ? "until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\""
+                   : "wait 0.2\nexpect buttons lacks \"Alert OK\"");
+    }
+};
+
+std::function<void(const GameDataManager&)> AuthoredBoard(int place) {
+    return [place](const GameDataManager& data) {
+        EXPECT_FALSE(data.GetBoardByID(place)->isBuy);
+        EXPECT_EQ(data.GetBoardByID(place)->level, 1);
+    };
+}
+
+// A value of the wrong type costs only its record, which comes as authored, and the player is told once.
+TEST_F(StoredProgressTest, OneBadValueCostsOnlyItsRecord) {
+    const RecordCase cases[]{
+        {"stars as text", "vosk_board_data", 6, R"({"isBuy": true, "stars": "4"})"_json, true, AuthoredBoard(6)},
+        {"owned as text", "vosk_board_data", 6, R"({"isBuy": "yes", "level": 5})"_json, true, AuthoredBoard(6)},
+        {"a level of null", "vosk_board_data", 6, R"({"isBuy": true, "level": null})"_json, true, AuthoredBoard(6)},
+        {"an identity as text", "vosk_board_data", 6, R"({"isBuy": true, "ID": "7"})"_json, true, AuthoredBoard(6)},
+        {"no object", "vosk_board_data", 6, "a board", true, AuthoredBoard(6)},
+        {"null", "vosk_board_data", 6, nullptr, true, AuthoredBoard(6)},
+        {"a rider owned as text", "vosk_character_data", 3, R"({"isBuy": "yes"})"_json, true,
+         [](const GameDataManager& data) { EXPECT_FALSE(data.characterArray[3]->isBuy); }},
+        {"stars as a word", "vosk_chapter_level_data", 4, R"({"isPass": true, "stars": "three"})"_json, true,
+         [](const GameDataManager& data) { EXPECT_FALSE(data.GetChapterLevel(4)->isPass); }},
+        {"a best score as text", "vosk_chapter_data", 2, R"({"highDistance": 300.0, "highScore": "12"})"_json, true,
+         [](const GameDataManager& data) { EXPECT_EQ(data.chapterData->GetChapterByID(1)->highDistance, 0); }},
+        {"bought as text", "vosk_chapter_data", 2, R"({"isPurchased": "yes"})"_json, true,
+         [](const GameDataManager& data) { EXPECT_FALSE(data.chapterData->GetChapterByID(1)->isPurchased); }},
+    };
+    for (const RecordCase& test : cases) Run(test);
+}
+
+// A level beyond the highest that a board or rider can reach is brought down to it, and he stays the player's.
+TEST_F(StoredProgressTest, ALevelBeyondTheTableIsItsHighest) {
+    const RecordCase cases[]{
+        {"the highest number", "vosk_board_data", 5, R"({"isBuy": true, "level": 2147483647})"_json, false,
+         [](const GameDataManager& data) {
+             const BoardData& board = *data.GetBoardByID(5);
+             EXPECT_TRUE(board.isBuy);
+             EXPECT_EQ(board.level, board.MaxLevel);
+             EXPECT_FLOAT_EQ(board.CoinAdition, board.a + board.b * static_cast<float>(board.MaxLevel - 1));
+         }},
+        {"one level more", "vosk_board_data", 5, R"({"isBuy": true, "level": 31})"_json, false,
+         [](const GameDataManager& data) { EXPECT_EQ(data.GetBoardByID(5)->level, 30); }},
+        {"a rider", "vosk_character_data", 2, R"({"isBuy": true, "level": 99})"_json, false,
+         [](const GameDataManager& data) {
+             EXPECT_TRUE(data.characterArray[2]->isBuy);
+             EXPECT_EQ(data.characterArray[2]->level, CharacterData::maxLevel);
+         }},
+    };
+    for (const RecordCase& test : cases) Run(test);
+}
+
+/// A record with the player's part, which a second record of its identity without it stands before and after.
+struct Twice {
+    const char* key;
+    int place;
+};
+
+// Of two records of one identity, the one with more of the player's progress is kept, wherever it stands.
+TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheOneWithMoreProgressIsKept) {
+    for (const auto& [key, place] : {Twice{"vosk_board_data", 3}, Twice{"vosk_character_data", 1},
+                                     Twice{"vosk_chapter_level_data", 0}, Twice{"vosk_chapter_data", 1}}) {
+        SCOPED_TRACE(key);
+        ProgressSave save;
+        json& list = save.List(key);
+        const json authored = Save::AuthoredList(key)[place];
+        list.insert(list.begin() + place, authored);
+        list.push_back(authored);
+        save.Store();
+        Restart();
+        ExpectProgressKept();
+        Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"");
+    }
+}
+
+// The chapters of another table keep the player's part by identity, and take the rest from the table.
+TEST_F(StoredProgressTest, TheChaptersOfAnotherTableKeepThePlayersPart) {
+    ProgressSave save;
+    for (json& chapter : save.chapters) {
+        chapter.update(R"({"chapterName": "Other", "coinPrice": 1, "difficulty": 9})"_json);
+        chapter["galleryImageList"][0]["rewardAmount"] = 1;
+    }
+    save.chapters.erase(save.chapters.end() - 1);  // the last one is the table's own
+    std::ranges::reverse(save.chapters);
+    json unknown = save.chapters[0];
+    unknown["chapterID"] = 9;
+    save.chapters.push_back(unknown);
+    save.Store();
+    Restart();
+    ExpectProgressKept();
+    const ChapterData& chapters = *data->chapterData;
+    EXPECT_EQ(chapters.GetChapterByID(6)->chapterName, "SEOUL");
+    EXPECT_EQ(chapters.GetChapterByID(6)->coinPrice, 15000);
+    EXPECT_EQ(chapters.GetChapterByID(6)->galleryImageList.at(0)->rewardAmount, 10000);
+    EXPECT_EQ(chapters.GetChapterByID(7)->chapterName, "NEOCITY");
+    EXPECT_EQ(chapters.chapterList.front()->chapterID, 0) << "in the order shown";
+    ExpectTold(true);
+}
+
+// A level selection written as anything but a whole number reads as one out of range, the furthest level unlocked;
+// the rest of the player record stands.
+TEST_F(GameDataTest, ALevelSelectionThatIsNoWholeNumberCostsOnlyItself) {
+    json boards = Save::Authored("vosk_board_data");
+    json riders = Save::Authored("vosk_character_data");
+    boards[2]["isBuy"] = riders[1]["isBuy"] = true;
+    Prefs::SetString("vosk_board_data", boards.dump());
+    Prefs::SetString("vosk_character_data", riders.dump());
+    Unlock(3);
+    for (const json& value : R"(["5", 5.7, null, 1e20, 99999999999, true])"_json) {
+        SCOPED_TRACE(value.dump());
+        json user = Save::Authored("vosk_player_data");
+        user.update({{"selectedBoardIndex", 2},
+                     {"selectedCharacterIndex", 1},
+                     {"selectedLevelIndex", value},
+                     {"optionalMaxLevel", 1},
+                     {"selectChapterID", 6}});
+        Prefs::SetString("vosk_player_data", user.dump());
+        Restart();
+        EXPECT_EQ(data->GetEquipedBoard()->ID, 3);
+        EXPECT_EQ(data->GetEquipedCharacter()->ID, 1);
+        EXPECT_EQ(data->GetCurrLevel(), 3);
+        EXPECT_EQ(data->userData()->optionalMaxLevel, 1);
+        EXPECT_EQ(data->userData()->selectChapterID, 1) << "the chapter of the level selected";
+        Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+    }
+}
+
+}  // namespace
