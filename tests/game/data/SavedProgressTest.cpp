@@ -26,6 +26,7 @@ struct Save {
     json boards = Authored("vosk_board_data");
     json riders = Authored("vosk_character_data");
     json levels = Authored(DataManager::kLevelTable);
+    json chapters = Authored("vosk_chapter_data");
 
     static json Authored(const char* asset) { return json::parse(*Resources::Text(asset)); }
     /// The authored list that the records stored under `key` are merged into.
@@ -33,11 +34,35 @@ struct Save {
         return Authored(key == "vosk_chapter_level_data" ? DataManager::kLevelTable : key.c_str());
     }
 
+    /// With progress in every list: the player's part that each case of `StoredProgressTest` must keep.
+    static Save WithProgress() {
+        Save save;
+        save.boards[0].update(R"({"level": 7})"_json);
+        save.boards[3].update(R"({"isBuy": true, "level": 4, "levelCoinReward": 30.0})"_json);
+        save.boards[20]["isBuy"] = true;
+        save.riders[1].update(R"({"isBuy": true, "level": 3})"_json);
+        save.levels[0].update(R"({"isPass": true, "stars": 3})"_json);
+        save.levels[1].update(R"({"isPass": true, "stars": 2})"_json);
+        json& seoul = save.chapters[1];
+        seoul.update(R"({"isPurchased": true, "highDistance": 900.0, "highScore": 1234.0})"_json);
+        seoul["galleryImageList"][0]["pieceList"][2]["isCollected"] = true;
+        seoul["galleryImageList"][1]["isRewardGot"] = true;
+        return save;
+    }
+
+    json& List(std::string_view key) {
+        return key == "vosk_board_data"       ? boards
+               : key == "vosk_character_data" ? riders
+               : key == "vosk_chapter_data"   ? chapters
+                                              : levels;
+    }
+
     void Store() const {
         Prefs::SetString("vosk_player_data", user.dump());
         Prefs::SetString("vosk_board_data", boards.dump());
         Prefs::SetString("vosk_character_data", riders.dump());
         Prefs::SetString("vosk_chapter_level_data", levels.dump());
+        Prefs::SetString("vosk_chapter_data", chapters.dump());
     }
 };
 
@@ -146,41 +171,6 @@ TEST_P(SelectionsTest, FollowTheirRecordsIntoTheTable) {
 INSTANTIATE_TEST_SUITE_P(Saves, SelectionsTest, testing::ValuesIn(kSelections),
                          [](const testing::TestParamInfo<Selections>& info) { return info.param.name; });
 
-/// The stored lists of a save with progress in each, the player's part that every case below must keep.
-struct ProgressSave {
-    json boards = Save::Authored("vosk_board_data");
-    json riders = Save::Authored("vosk_character_data");
-    json levels = Save::Authored(DataManager::kLevelTable);
-    json chapters = Save::Authored("vosk_chapter_data");
-
-    ProgressSave() {
-        boards[0].update(R"({"level": 7})"_json);
-        boards[3].update(R"({"isBuy": true, "level": 4, "levelCoinReward": 30.0})"_json);
-        boards[20]["isBuy"] = true;
-        riders[1].update(R"({"isBuy": true, "level": 3})"_json);
-        levels[0].update(R"({"isPass": true, "stars": 3})"_json);
-        levels[1].update(R"({"isPass": true, "stars": 2})"_json);
-        json& seoul = chapters[1];
-        seoul.update(R"({"isPurchased": true, "highDistance": 900.0, "highScore": 1234.0})"_json);
-        seoul["galleryImageList"][0]["pieceList"][2]["isCollected"] = true;
-        seoul["galleryImageList"][1]["isRewardGot"] = true;
-    }
-
-    json& List(std::string_view key) {
-        return key == "vosk_board_data"       ? boards
-               : key == "vosk_character_data" ? riders
-               : key == "vosk_chapter_data"   ? chapters
-                                              : levels;
-    }
-
-    void Store() const {
-        Prefs::SetString("vosk_board_data", boards.dump());
-        Prefs::SetString("vosk_character_data", riders.dump());
-        Prefs::SetString("vosk_chapter_level_data", levels.dump());
-        Prefs::SetString("vosk_chapter_data", chapters.dump());
-    }
-};
-
 /// One record of a stored list changed, and what must become of that record.
 struct RecordCase {
     const char* what;
@@ -196,7 +186,7 @@ protected:
     /// Stores the save with the case's change, launches on it twice, and checks each time that the progress is kept.
     void Run(const RecordCase& test) {
         SCOPED_TRACE(std::string(test.key) + ", " + test.what);
-        ProgressSave save;
+        Save save = Save::WithProgress();
         json& record = save.List(test.key).at(test.place);
         if (test.change.is_object()) {
             record.update(test.change);
@@ -306,7 +296,7 @@ TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheOneWithMoreProgressIsKept
     for (const auto& [key, place] : {Twice{"vosk_board_data", 3}, Twice{"vosk_character_data", 1},
                                      Twice{"vosk_chapter_level_data", 0}, Twice{"vosk_chapter_data", 1}}) {
         SCOPED_TRACE(key);
-        ProgressSave save;
+        Save save = Save::WithProgress();
         json& list = save.List(key);
         const json authored = Save::AuthoredList(key)[place];
         list.insert(list.begin() + place, authored);
@@ -320,7 +310,7 @@ TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheOneWithMoreProgressIsKept
 
 // The chapters of another table keep the player's part by identity, and take the rest from the table.
 TEST_F(StoredProgressTest, TheChaptersOfAnotherTableKeepThePlayersPart) {
-    ProgressSave save;
+    Save save = Save::WithProgress();
     for (json& chapter : save.chapters) {
         chapter.update(R"({"chapterName": "Other", "coinPrice": 1, "difficulty": 9})"_json);
         chapter["galleryImageList"][0]["rewardAmount"] = 1;
