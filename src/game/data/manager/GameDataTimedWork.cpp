@@ -1,6 +1,5 @@
 #include "device/Device.h"
 #include "engine/base/Format.h"
-#include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/text/NumberTexts.h"
 #include "game/data/GameDataManager.h"
@@ -20,7 +19,6 @@ using Achievement::TolvaneAchievement;
 using Carrowen::Pathwright::GameManager;
 using Carrowen::Pathwright::LevelManager;
 
-constexpr int64_t kWheelMultipleLength = 600'000;  // ms
 constexpr const char* kNoCountDown = "-1";
 
 bool RunInProgress() {
@@ -50,17 +48,15 @@ std::string GameDataManager::updateTurntableRewardCountDown() {
         DataManager::setTurntableRewardCountDown(kNoCountDown);
         DataManager::setTurntableRewardMultiple(1);
     };
-    const std::string start = DataManager::getTurntableRewardCountDown();
-    if (start == kNoCountDown) {
+    const std::optional<int64_t> remaining = DataManager::getTurntableRewardTimeLeft();
+    if (!remaining) {
         // A start that cannot be read shows the wheel idle, so its multiple must not pay on.
         const char* key = PrefsKey::TURNTABLE_REWARD_COUNT_DOWN;
         if (Prefs::Has(key) && Prefs::GetString(key) != kNoCountDown) end();
         return kWheelIdleText;
     }
-
-    const int64_t remaining = StoredMoments::Read(start).value_or(0) + kWheelMultipleLength - WallClock::Now();
-    if (remaining <= 0) end();
-    return GetSecondString(remaining);
+    if (*remaining <= 0) end();
+    return GetSecondString(*remaining);
 }
 
 std::string GameDataManager::GetSecondString(int64_t second) {

@@ -9,6 +9,7 @@
 #include "game/data/store/StoredMoments.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/data/tables/TableAsset.h"
+#include "game/progression/draws/MultipleCoinLuckDraw.h"
 
 namespace Kestrow {
 namespace {
@@ -217,7 +218,10 @@ void DataManager::RemoveAdBox(int type) {
 // Stored counters
 
 float DataManager::getTurntableRewardMultiple() {
-    return Prefs::GetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, 1);
+    const float multiple = Prefs::GetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, 1);
+    const bool awardable = multiple >= 1 && multiple <= MultipleCoinLuckDraw::kLargestMultiple;  // false for NaN
+    const std::optional<int64_t> left = getTurntableRewardTimeLeft();
+    return awardable && left && *left > 0 ? multiple : 1;
 }
 
 void DataManager::setTurntableRewardMultiple(float multiple) {
@@ -230,6 +234,12 @@ std::string DataManager::getTurntableRewardCountDown() {
 
 void DataManager::setTurntableRewardCountDown(std::string time) {
     Prefs::SetString(PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, std::move(time));
+}
+
+std::optional<int64_t> DataManager::getTurntableRewardTimeLeft() {
+    const std::optional<int64_t> start = StoredMoments::Read(getTurntableRewardCountDown());
+    if (!start) return std::nullopt;
+    return *start + kTurntableRewardLength - WallClock::Now();
 }
 
 std::string DataManager::getFreeCoinsLuckDraw() {

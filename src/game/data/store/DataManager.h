@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,10 +79,17 @@ public:
 
     // Stored counters. Times are decimal texts of milliseconds since 1970; one that is no number reads as its default.
 
+    /// How long the wheel's multiple pays, from the stored start.
+    static constexpr int64_t kTurntableRewardLength = 600'000;  // ms
+
+    /// What the coins of a run are multiplied by: the wheel's multiple while its window runs, else 1. A
+    /// stored one that the wheel cannot award, which only damage or tampering leaves, reads as 1 too.
     static float getTurntableRewardMultiple();
     static void setTurntableRewardMultiple(float multiple);
     static std::string getTurntableRewardCountDown();  // "-1" for none
     static void setTurntableRewardCountDown(std::string time);
+    /// The ms left of the multiple's window: 0 or less once it has run out, none while no start is stored.
+    static std::optional<int64_t> getTurntableRewardTimeLeft();
     static std::string getFreeCoinsLuckDraw();  // "0" for none
     static void setFreeCoinsLuckDraw(std::string time);
     static std::string getQuitGame();  // "0" for none

@@ -1,5 +1,7 @@
 #include "game/ui/results/RunResults.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/routine/Scheduler.h"
@@ -21,7 +23,9 @@ namespace RunResults {
 
 int Earnings(int64_t runCoins) {
     const auto boardFactor = static_cast<float>(Kestrow::DataManagerBase::Active().GetEquipedBoard()->CoinAdition);
-    return Saturate(Kestrow::DataManager::getTurntableRewardMultiple() * (boardFactor * static_cast<float>(runCoins)));
+    const float earned =
+        Kestrow::DataManager::getTurntableRewardMultiple() * (boardFactor * static_cast<float>(runCoins));
+    return std::max(0, Saturate(earned));  // a run never costs coins
 }
 
 void Bank(int coins) {

@@ -16,7 +16,7 @@ namespace RunResults {
 
 inline constexpr int kGoalDistance = 1500;  // metres
 
-/// What a run's coins are worth with the equipped board and the coin wheel's multiple.
+/// What a run's coins are worth with the equipped board and the coin wheel's multiple; never less than nothing.
 int Earnings(int64_t runCoins);
 /// Adds them to the balance. A scene started on its own has credited its coins as they were picked up.
 void Bank(int coins);

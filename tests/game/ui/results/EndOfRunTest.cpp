@@ -1,11 +1,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 
 #include "driver/DriverOptions.h"
 #include "engine/base/Format.h"
+#include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -14,6 +16,8 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/records/UserData.h"
+#include "game/data/store/DataManager.h"
+#include "game/data/store/MyPlayerPrefs.h"
 #include "game/player/components/CollectorComponent.h"
 #include "game/player/components/ColorPlayerComp.h"
 #include "game/player/effects/Board.h"
@@ -27,15 +31,21 @@
 #include "game/progression/missions/clsUserAchievement.h"
 #include "game/run/flow/GameManager.h"
 #include "game/ui/menu/MainUITransition.h"
+#include "game/ui/menu/MenuOffers.h"
+#include "game/ui/results/GameOverUIManager.h"
 #include "game/ui/results/InGameUIRewardCanvas.h"
 #include "game/ui/results/RunResults.h"
+#include "game/ui/results/UIWinCanvas.h"
 #include "game/ui/run/PauseUIData.h"
 #include "support/RideTest.h"
 
 namespace {
 
+using Kestrow::DataManager;
 using Kestrow::Achievement::AchievementManager;
 using Kestrow::Achievement::AchievementUIListItem;
+using Kestrow::UI::GameOverUIManager;
+using Kestrow::UI::UIWinCanvas;
 
 class EndOfRunTest : public RideTest {
 protected:
@@ -263,7 +273,9 @@ TEST_F(EndOfRunTest, EveryWayOutOfTheFinishSequencePaysOnceWhatItsScreenWould) {
         const std::string options = "--dev --language EN --save-dir " + (folder.Path() / "save").string();
         Launch(options);
         // Level 2 has a star for a thousand coins, which the run's coins earn only doubled by the wheel.
-        Drive("store Ru_TurntableRewardMultiple 2.0\nlevel 2\nride until distance >= 1400");
+        DataManager::setTurntableRewardMultiple(2);
+        DataManager::setTurntableRewardCountDown(std::to_string(WallClock::Now()));
+        Drive("level 2\nride until distance >= 1400");
         Data().CionMoveToZero();
         Data().ObtainCoinReward(600);
         Drive("ride finish\nwait 0.4\nkey Escape\nuntil tappable \"Pause Home Btn\"");
@@ -288,6 +300,50 @@ TEST_F(EndOfRunTest, EveryWayOutOfTheFinishSequencePaysOnceWhatItsScreenWould) {
         EXPECT_EQ(Prefs::GetInt("max_level_2"), 1 + std::ssize(counters.GetSatr()));
         EXPECT_TRUE(Data().GetChapterLevel(1)->isPass);
         EXPECT_TRUE(Data().GetCurrLevelIsUnlock(3));
+        driver.reset();
+    }
+}
+
+// A save may hold a multiple that the wheel never gave, or one whose ten minutes are over: the clear, the menu's badge,
+// the game over and its double then count the run's coins once, and no payment takes any.
+TEST_F(EndOfRunTest, AMultipleThatTheWheelCannotGivePaysAsNone) {
+    struct Case {
+        float stored;
+        bool windowRuns;
+        int pays;
+    };
+    for (const Case& wheel : {Case{-5, true, 1}, Case{1e38f, true, 1}, Case{std::nanf(""), true, 1},
+                              Case{0.5f, true, 1}, Case{3, false, 1}, Case{3, true, 3}, Case{5, true, 5}}) {
+        SCOPED_TRACE(Format("{0} with the window {1}", wheel.stored, wheel.windowRuns ? "running" : "over"));
+        const TemporaryFolder folder;
+        Launch("--dev --language EN --save-dir " + (folder.Path() / "save").string());
+        DataManager::setTurntableRewardMultiple(wheel.stored);
+        DataManager::setTurntableRewardCountDown(wheel.windowRuns ? std::to_string(WallClock::Now()) : "-1");
+        MyPlayerPrefs::HaveSeenNewBoard.Set(true);  // the menu is not to equip the board that the clear grants
+        Drive("level 1");
+        ASSERT_EQ(Data().GetEquipedBoard()->CoinAdition, 1);
+
+        Drive("ride finish");
+        int rewards = 0;
+        for (const auto& mission : Missions().selectedAchievement) {
+            if (mission && mission->IsClear()) rewards += mission->RewardPoints;
+        }
+        Drive("until tappable \"Home Btn\"");
+        const int cleared = Data().ingameTotalCoin() * wheel.pays;
+        EXPECT_EQ(Scene::Active().FindFirst<UIWinCanvas>()->Ciontext->text, Format("{0:n0}", cleared));
+        EXPECT_EQ(Prefs::GetInt("vosk_coin"), 10000 + cleared + rewards);
+        driver->Tap("Home Btn");
+        Drive("until scene main_runtime\nwait 1.1");
+        if (wheel.windowRuns) {
+            EXPECT_EQ(Scene::Active().FindFirst<MenuOffers>()->LuckyMultiplesText->text, Format("X{0}", wheel.pays));
+        }
+
+        Drive("level 1\nride 5\nvideo none\nkey K\nuntil visible \"Game Over Screen\"\nwait 1.2");
+        const int died = (Data().ingameTotalCoin() + Data().missionCompleteCoinReward()) * wheel.pays;
+        EXPECT_EQ(Scene::Active().FindFirst<GameOverUIManager>()->ObtainCoins->text, Format("{0:n0}", died));
+        const int beforeTheDouble = Prefs::GetInt("vosk_coin");
+        Drive("video watch\nuntil buttons contains \"Double Btn\"\ntap \"Double Btn\"\nuntil visible Doubled");
+        EXPECT_EQ(Prefs::GetInt("vosk_coin"), beforeTheDouble + died);
         driver.reset();
     }
 }
