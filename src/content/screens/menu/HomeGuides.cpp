@@ -46,8 +46,9 @@ void AddMenuGuides(const MenuFrame& frame) {
                                      InABand(206, 240, kTilesRight, kTilesBubbleY, 10));
 
     Button& levelUp = *frame.scene.FindFirst<CharacterShop>(Inactive::Include)->levelupBtn;
-    // Between the values and the button, over the card's lower margin; its middle is 142 from the left.
-    guides.levelUpGuide = AddGuide(*levelUp.Object().Parent(), "Level Up Guide", &levelUp, InABand(142, 176, 518, 65));
+    // In the band between the rider's card and the buttons, whose middle is 64 above the button's; the button's middle
+    // is 142 from the left.
+    guides.levelUpGuide = AddGuide(*levelUp.Object().Parent(), "Level Up Guide", &levelUp, InABand(142, 176, 518, 64));
 
     SceneObject& ready = *frame.scene.FindFirst<BoxOpenOverlay>(Inactive::Include)->OpenBtn;
     Button& open = ready.At("Open Box").Require<Button>();

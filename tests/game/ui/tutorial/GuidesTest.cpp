@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
@@ -42,8 +43,37 @@ protected:
         return under;
     }
 
+    /// The plain panels that a part of the guide lies across the edge of, lip included, and with `own`, those of
+    /// that colour that it lies on at all, where it would not stand out: a guide lies in clear space, or wholly on a
+    /// panel of another colour. The target and the guide's own are left out.
+    static std::vector<std::string> PanelsCrossed(const SceneObject& guide, const Rect part, const Control& target,
+                                                  std::optional<Color> own = std::nullopt) {
+        const auto within = [](const SceneObject* object, const SceneObject& root) {
+            for (; object; object = object->Parent()) {
+                if (object == &root) return true;
+            }
+            return false;
+        };
+        std::vector<std::string> crossed;
+        for (const Image* panel : Scene::Active().FindAll<Image>()) {
+            if (panel->sprite || panel->color.a < 0.5f || !Ui::IsVisible(panel->Object())) continue;
+            if (within(&panel->Object(), guide) || within(&panel->Object(), target.Object())) continue;
+            Rect rect = panel->Frame().ScreenRect();
+            rect.min.y -= panel->lip;
+            if (IsEmpty(Overlap(Grown(rect, -kTouching), part))) continue;
+            const Color c = panel->color;
+            if (own && std::max({std::abs(c.r - own->r), std::abs(c.g - own->g), std::abs(c.b - own->b)}) < 0.1f) {
+                crossed.push_back(panel->Object().Path() + ", of its colour");
+            } else if (!rect.Contains(part.min) || !rect.Contains(part.max)) {
+                crossed.push_back(panel->Object().Path());
+            }
+        }
+        return crossed;
+    }
+
     /// The guide shows, its flag is spent, and its finger taps beside the target without hiding it. Neither the finger
-    /// nor the bubble lies over another control or past the screen's edge, and the hint fits, in every language.
+    /// nor the bubble lies over another control, across a panel's edge or past the screen's edge, the bubble stands
+    /// out from what it lies on, and the hint fits, in every language.
     void ExpectGuide(const std::string& guide, const std::string& target, const char* flag) {
         Drive(Format("until visible \"{0}\"\nwait 0.4", guide));
         EXPECT_EQ(Prefs::GetInt(flag), 1) << guide;
@@ -55,10 +85,13 @@ protected:
                     Grown(Rect{{0, 0}, kScreenSize}, kTouching).Contains(bubble.max))
             << guide << "'s bubble runs off the screen";
         EXPECT_THAT(ControlsUnder(shown, bubble, aimed), testing::IsEmpty()) << guide << "'s bubble";
+        const Color bubbleColor = Driver::FindVisible(guide + "/Bubble")->Require<Image>().color;
+        EXPECT_THAT(PanelsCrossed(shown, bubble, aimed, bubbleColor), testing::IsEmpty()) << guide << "'s bubble";
         float nearest = 1e9f, farthest = 0;
         for (int frame = 0; frame < 40; ++frame) {
             const Rect finger = ScreenRectOf(guide + "/Finger");
             EXPECT_THAT(ControlsUnder(shown, finger, aimed), testing::IsEmpty()) << guide << "'s finger";
+            EXPECT_THAT(PanelsCrossed(shown, finger, aimed), testing::IsEmpty()) << guide << "'s finger";
             const Rect overlap = Overlap(finger, pointed);
             const float covered = IsEmpty(overlap) ? 0 : overlap.Size().x * overlap.Size().y;
             // The picture's corners may pass the edge, the hand not.
@@ -79,6 +112,10 @@ protected:
             Step();
             EXPECT_TRUE(language == LanguageManager::kEnglish || hint.text != english) << guide << " in " << language;
             EXPECT_THAT(Ui::TextProblems(), testing::IsEmpty()) << guide << " in " << language;
+            EXPECT_THAT(PanelsCrossed(shown, ScreenRectOf(guide + "/Bubble"), aimed, bubbleColor), testing::IsEmpty())
+                << guide << "'s bubble in " << language;
+            EXPECT_THAT(PanelsCrossed(shown, ScreenRectOf(guide + "/Finger"), aimed), testing::IsEmpty())
+                << guide << "'s finger in " << language;
         }
         LanguageManager::SetLanguage("EN");
         Step();

@@ -25,7 +25,7 @@ void BuildRiderItem(SceneObject& item) {
 }
 
 SceneObject& AddLevelGauge(SceneObject& card) {
-    SceneObject& track = AddPanel(card, "Gauge", Top(0, 140, 460, 26), {.color = kInk, .radius = 10}).Object();
+    SceneObject& track = AddPanel(card, "Gauge", Top(0, 131, 460, 26), {.color = kInk, .radius = 10}).Object();
     const auto addSteps = [&](std::string name, Color color) -> SceneObject& {
         SceneObject& row = AddRow(track, std::move(name), Whole(), 3);
         for (int level = 0; level <= CharacterData::maxLevel; ++level) {
@@ -37,16 +37,17 @@ SceneObject& AddLevelGauge(SceneObject& card) {
     return addSteps("Steps", kWhite);
 }
 
+// The card keeps a band clear above the buttons, for the guide that points at the level-up button.
 void AddRiderCard(SceneObject& body, CharacterShop& shop) {
-    SceneObject& card = AddCard(body, "Card", Bottom(0, 291, 496, 316));
-    shop.levelTitle = AddLevelTag(card, TopLeft(74, 38, 112, 38));
-    shop.CharacterName = AddLabel(card, "Name", Top(0, 38, 220, 44), {.size = 34});
-    shop.infoBtn = AddRoundButton(card, "Rider Info", TopRight(40, 36, 44, 44), "info", kSky);
-    shop.detailText = AddLabel(card, "Detail", Top(0, 93, 450, 52), {.size = 19, .color = kMuted, .wrap = true});
+    SceneObject& card = AddCard(body, "Card", Bottom(0, 307, 496, 292));
+    shop.levelTitle = AddLevelTag(card, TopLeft(74, 34, 112, 38));
+    shop.CharacterName = AddLabel(card, "Name", Top(0, 34, 220, 44), {.size = 34});
+    shop.infoBtn = AddRoundButton(card, "Rider Info", TopRight(40, 32, 44, 44), "info", kSky);
+    shop.detailText = AddLabel(card, "Detail", Top(0, 87, 450, 52), {.size = 19, .color = kMuted, .wrap = true});
     shop.levelGuageParent = AddLevelGauge(card);
 
-    constexpr Spot kValue = Sized(226, 64);
-    SceneObject& values = AddGrid(card, "Values", Bottom(0, 86, 460, 136), 2, 8);
+    constexpr Spot kValue = Sized(226, 58);
+    SceneObject& values = AddGrid(card, "Values", Bottom(0, 78, 460, 124), 2, 8);
     shop.healthValue = AddValueTile(values, "Health", kValue, "heart", "riders.health");
     shop.defenseValue = AddValueTile(values, "Defense", kValue, "shield", "riders.defense");
     shop.ComboCoinValue = AddValueTile(values, "Combo", kValue, "coin", "riders.combo");
