@@ -38,12 +38,14 @@ TEST_F(DriverTest, StoresAWholeNumberWholeOrRefusesIt) {
     EXPECT_EQ(Kestrow::StoredMoments::Read(Prefs::GetString("Ru_QuitGame")), 1768482000000) << "read as the game reads";
 
     Prefs::Remove("Ru_QuitGame");
-    try {
-        Drive("store Ru_QuitGame 9223372036854775808");
-        ADD_FAILURE() << "a number beyond 64 bits was stored";
-    } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("store Ru_QuitGame 9223372036854775808"));
-        EXPECT_THAT(error.what(), testing::HasSubstr("cannot hold 9223372036854775808"));
+    for (const std::string beyond : {"9223372036854775808", "-9223372036854775809", "99999999999999999999"}) {
+        try {
+            Drive("store Ru_QuitGame " + beyond);
+            ADD_FAILURE() << beyond << " was stored";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        testing::HasSubstr("(store Ru_QuitGame " + beyond + "): Ru_QuitGame cannot hold"));
+        }
     }
     EXPECT_FALSE(Prefs::Has("Ru_QuitGame"));
 }
