@@ -63,4 +63,8 @@ chmod 000 "$scratch/locked/save.db"
 player=()
 ((EUID != 0)) || player=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
 refuses "$scratch/locked/save.db cannot be used: permission denied" "${player[@]}" "$game" --save-dir "$scratch/locked"
+chmod 644 "$scratch/locked/save.db"
+touch "$scratch/locked/save.db-wal"
+chmod 000 "$scratch/locked/save.db-wal"
+refuses "journal $scratch/locked/save.db-wal cannot be used: permission denied" "${player[@]}" "$game" --save-dir "$scratch/locked"
 refuses --save-dir "$game" --save-dir ""

@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -36,8 +37,9 @@ void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
     sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-/// What stands where the save file at `path` or its journal must be, and can never be opened: a folder, a link that
-/// leads to no file, or any link at all for the journal, which is never opened through one. The message names the file.
+/// What keeps the save file at `path` or its journal from being opened, where the system's words name neither the file
+/// nor the cause: a folder where the file must be, a link that leads to no file, any link at all for the journal, which
+/// is never opened through one, or a journal that this player may not use. The message names the file.
 std::optional<std::string> InTheWay(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
     std::error_code ignored;
@@ -50,10 +52,14 @@ std::optional<std::string> InTheWay(const std::filesystem::path& path) {
     const fs::file_status status = fs::symlink_status(journal, ignored);
     if (fs::is_directory(status)) return cannot(journal, "the save file's journal", "it is a folder");
     if (fs::is_symlink(status)) return cannot(journal, "the save file's journal", "it is a link, where a file must be");
+    const auto mayUse = [](const fs::path& file) { return access(file.c_str(), R_OK | W_OK) == 0; };
+    if (fs::exists(status) && mayUse(path) && !mayUse(journal)) {
+        return cannot(journal, "the save file's journal", "permission denied");
+    }
     return std::nullopt;
 }
 
-/// Why the file at `path` could not be opened, in the system's words; empty where the system gave no reason.
+/// Why the save file could not be opened, in the system's words; empty where the system gave no reason.
 std::string WhyNotOpened(int systemError) {
     if (systemError == EACCES || systemError == EPERM) return "permission denied";
     if (systemError == 0) return "";
@@ -147,7 +153,6 @@ void SaveFile::Fail() const {
     if (code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && systemFull)) {
         throw NoRoom("the disk is full: the save file " + path.string() + " cannot be written");
     }
-    // The system's words for these name neither the file nor the cause.
     if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR) {
         if (const auto inTheWay = InTheWay(path)) throw std::runtime_error(*inTheWay);
     }
