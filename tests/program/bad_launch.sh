@@ -22,6 +22,11 @@ refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
 
 touch "$scratch/file"
 refuses "$scratch/file" "$game" --save-dir "$scratch/file/save"
+ln -s "$scratch/nowhere" "$scratch/dangling"
+refuses "$scratch/dangling cannot be written: it is a link to $scratch/nowhere, which does not exist" \
+    "$game" --save-dir "$scratch/dangling"
+refuses "$scratch/dangling/save cannot be written: $scratch/dangling is a link to $scratch/nowhere, which does not exist" \
+    "$game" --save-dir "$scratch/dangling/save"
 
 "$game" --save-dir "$scratch/save" --msaa 0 --size 135x240 &
 await test -e "$scratch/save/tolvane.log"
@@ -40,6 +45,17 @@ mkdir "$scratch/link"
 ln -s "$scratch/nowhere/save.db" "$scratch/link/save.db"
 refuses "$scratch/link/save.db cannot be used: it is a link to $scratch/nowhere/save.db, which does not exist" \
     "$game" --save-dir "$scratch/link"
+mkdir "$scratch/loop"
+ln -s "$scratch/loop/save.db" "$scratch/loop/save.db"
+refuses "$scratch/loop/save.db cannot be used: it is a link that leads round in a loop" "$game" --save-dir "$scratch/loop"
+echo "wait 0.1" | "$build/tolvane-drive" --save-dir "$scratch/journal" - >/dev/null
+mkdir "$scratch/journal/save.db-wal"
+refuses "journal $scratch/journal/save.db-wal cannot be used: it is a folder" "$game" --save-dir "$scratch/journal"
+# The journal is never opened through a link, wherever it leads.
+rmdir "$scratch/journal/save.db-wal"
+ln -s "$scratch/journal/save.db" "$scratch/journal/save.db-wal"
+refuses "journal $scratch/journal/save.db-wal cannot be used: it is a link, where a file must be" \
+    "$game" --save-dir "$scratch/journal"
 # No one may read this one; root, who may read anything, plays without the powers that let him.
 mkdir "$scratch/locked"
 echo "wait 0.1" | "$build/tolvane-drive" --save-dir "$scratch/locked" - >/dev/null
@@ -47,4 +63,8 @@ chmod 000 "$scratch/locked/save.db"
 player=()
 ((EUID != 0)) || player=(setpriv --inh-caps=-dac_override,-dac_read_search --bounding-set=-dac_override,-dac_read_search)
 refuses "$scratch/locked/save.db cannot be used: permission denied" "${player[@]}" "$game" --save-dir "$scratch/locked"
+chmod 644 "$scratch/locked/save.db"
+touch "$scratch/locked/save.db-wal"
+chmod 000 "$scratch/locked/save.db-wal"
+refuses "journal $scratch/locked/save.db-wal cannot be used: permission denied" "${player[@]}" "$game" --save-dir "$scratch/locked"
 refuses --save-dir "$game" --save-dir ""

@@ -1,6 +1,10 @@
 #include "driver/GameState.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 
 #include "driver/autopilot/Autopilot.h"
 #include "engine/base/Time.h"
@@ -144,7 +148,24 @@ Json StoredPreferences() {
 }
 
 void StorePreference(const std::string& key, const Json& value) {
-    if (value.is_number_integer()) return Prefs::SetInt(key, value.get<int>());
+    // A whole number too long for 64 bits is read as a float, which would keep only its first digits; no float that the
+    // game keeps comes near one.
+    const bool beyond64Bits =
+        value.is_number_float()
+            ? std::abs(value.get<double>()) >= 0x1p63
+            : value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()};
+    if (beyond64Bits) {
+        throw std::runtime_error(key + " cannot hold " + value.dump() +
+                                 ": it is beyond any whole number the game keeps");
+    }
+    if (value.is_number_integer()) {
+        // The game keeps a number beyond an int, a moment in ms, as its decimal text.
+        const auto number = value.get<int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return Prefs::SetString(key, std::to_string(number));
+        }
+        return Prefs::SetInt(key, static_cast<int>(number));
+    }
     if (value.is_number_float()) return Prefs::SetFloat(key, value.get<float>());
     Prefs::SetString(key, value.is_string() ? value.get<std::string>() : value.dump());
 }

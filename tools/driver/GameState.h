@@ -9,5 +9,6 @@ nlohmann::ordered_json GameState();
 void CountMissionEvents();
 
 nlohmann::ordered_json StoredPreferences();
-/// An object or an array is stored as its JSON text.
+/// An object or an array is stored as its JSON text, and a whole number beyond an int as its decimal text. Throws for
+/// one beyond 64 bits.
 void StorePreference(const std::string& key, const nlohmann::ordered_json& value);

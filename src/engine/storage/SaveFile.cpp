@@ -1,12 +1,16 @@
 #include "engine/storage/SaveFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <system_error>
+
+#include "engine/storage/DeadLink.h"
 
 namespace {
 
@@ -33,15 +37,31 @@ void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
     sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-/// Why the file at `path` could not be opened, in the system's words; empty where the system gave no reason.
-std::string WhyNotOpened(const std::filesystem::path& path, int systemError) {
+/// What keeps the save file at `path` or its journal from being opened, where the system's words name neither the file
+/// nor the cause: a folder where the file must be, a link that leads to no file, any link at all for the journal, which
+/// is never opened through one, or a journal that this player may not use. The message names the file.
+std::optional<std::string> InTheWay(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
     std::error_code ignored;
-    if (systemError == EACCES || systemError == EPERM) return "permission denied";
-    if (fs::is_directory(path, ignored)) return "it is a folder";
-    if (fs::is_symlink(fs::symlink_status(path, ignored)) && !fs::exists(path, ignored)) {
-        return "it is a link to " + fs::read_symlink(path, ignored).string() + ", which does not exist";
+    const auto cannot = [](const fs::path& file, const std::string& name, const std::string& why) {
+        return name + " " + file.string() + " cannot be used: " + why;
+    };
+    if (fs::is_directory(path, ignored)) return cannot(path, "the save file", "it is a folder");
+    if (const auto dead = DeadLink(path)) return cannot(path, "the save file", "it is " + *dead);
+    const fs::path journal = path.string() + "-wal";
+    const fs::file_status status = fs::symlink_status(journal, ignored);
+    if (fs::is_directory(status)) return cannot(journal, "the save file's journal", "it is a folder");
+    if (fs::is_symlink(status)) return cannot(journal, "the save file's journal", "it is a link, where a file must be");
+    const auto mayUse = [](const fs::path& file) { return access(file.c_str(), R_OK | W_OK) == 0; };
+    if (fs::exists(status) && mayUse(path) && !mayUse(journal)) {
+        return cannot(journal, "the save file's journal", "permission denied");
     }
+    return std::nullopt;
+}
+
+/// Why the save file could not be opened, in the system's words; empty where the system gave no reason.
+std::string WhyNotOpened(int systemError) {
+    if (systemError == EACCES || systemError == EPERM) return "permission denied";
     if (systemError == 0) return "";
     std::string message = std::generic_category().message(systemError);
     message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
@@ -133,7 +153,10 @@ void SaveFile::Fail() const {
     if (code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && systemFull)) {
         throw NoRoom("the disk is full: the save file " + path.string() + " cannot be written");
     }
-    std::string why = code == SQLITE_CANTOPEN ? WhyNotOpened(path, systemError) : "";
+    if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR) {
+        if (const auto inTheWay = InTheWay(path)) throw std::runtime_error(*inTheWay);
+    }
+    std::string why = code == SQLITE_CANTOPEN ? WhyNotOpened(systemError) : "";
     if (why.empty()) why = sqlite3_errmsg(database.get());
     const std::string message = "the save file " + path.string() + " cannot be used: " + why;
     // Our statements are fixed, so a plain error means that the table is not the one we wrote.
