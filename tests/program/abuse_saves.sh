@@ -103,6 +103,12 @@ kept "an older table"
 damage "a newer table" "$record" newer
 kept "a newer table"
 
+# One value of the wrong type costs only its record: the board levelled up in the first save, and once more in the case,
+# keeps its levels.
+damage "a board's stars as text" "$record" edit vosk_board_data 'map(if .ID == 7 then .stars = "4" else . end)'
+level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
+[[ $level == 3 ]] || fail "a board's stars as text: the levelled-up board is at level $level"
+
 # A balance of another type reads as the first one, one below nothing as nothing, and one beyond the counters' width as
 # the most that they hold.
 for value in "'lots' 10000" "2.5 10000" "-5 0" "2147483648 2147483647" "4294967301 2147483647" \
