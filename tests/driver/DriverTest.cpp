@@ -48,6 +48,9 @@ TEST_F(DriverTest, StoresAWholeNumberWholeOrRefusesIt) {
         }
     }
     EXPECT_FALSE(Prefs::Has("Ru_QuitGame"));
+
+    Drive("store Ru_TurntableRewardMultiple 1e38");
+    EXPECT_EQ(Prefs::All().at("Ru_TurntableRewardMultiple"), Prefs::Value(1e38f)) << "a float written as one is kept";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "driver/GameState.h"
 
-#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -148,13 +147,7 @@ Json StoredPreferences() {
 }
 
 void StorePreference(const std::string& key, const Json& value) {
-    // A whole number too long for 64 bits is read as a float, which would keep only its first digits; no float that the
-    // game keeps comes near one.
-    const bool beyond64Bits =
-        value.is_number_float()
-            ? std::abs(value.get<double>()) >= 0x1p63
-            : value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()};
-    if (beyond64Bits) {
+    if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()}) {
         throw std::runtime_error(key + " cannot hold " + value.dump() +
                                  ": it is beyond any whole number the game keeps");
     }

@@ -26,6 +26,16 @@ Json ValueOf(const std::string& word) {
     return Json::accept(word) ? Json::parse(word) : Json(word);
 }
 
+/// A whole number too long for 64 bits is read as a float, which would keep only its first digits: it is refused.
+Json StoredValueOf(const std::string& key, const std::string& word) {
+    Json value = ValueOf(word);
+    const bool whole = word.find_first_not_of("-0123456789") == std::string::npos;
+    if (whole && value.is_number_float()) {
+        throw std::runtime_error(key + " cannot hold " + word + ": it is beyond any whole number the game keeps");
+    }
+    return value;
+}
+
 double Number(const std::string& word) {
     const Json value = ValueOf(word);
     if (!value.is_number()) throw std::runtime_error(word + " is not a number");
@@ -113,7 +123,7 @@ void Script::Execute(const Words& words) {
         {"shot", 1, 1, [&] { driver.Shot(words[1]); }},
         {"state", 0, 0, [&] { std::cout << GameState() << std::endl; }},
         {"prefs", 0, 0, [&] { std::cout << StoredPreferences() << std::endl; }},
-        {"store", 2, 2, [&] { StorePreference(words[1], ValueOf(words[2])); }},
+        {"store", 2, 2, [&] { StorePreference(words[1], StoredValueOf(words[1], words[2])); }},
         {"remember", 2, 2, [&] { memory[words[1]] = Member(words[2]).dump(); }},
         {"expect", 3, 3, [&] { Expect(words); }},
     };
