@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Tables that have retired a board and a level since the save was made: the equipped board and the level that the menu
+# opens on follow their records to their new places.
+source "$(dirname "$0")/common.sh"
+
+# The game finds its assets beside itself: a copy of it, with tables of its own.
+game=$scratch/game
+mkdir -p "$game/assets"
+cp "$build/tolvane-drive" "$game/"
+for entry in "$build"/assets/*; do
+    [[ $(basename "$entry") == tables ]] || ln -s "$entry" "$game/assets/"
+done
+cp -r "$build/assets/tables" "$game/assets/"
+old=$build/assets/tables new=$game/assets/tables
+# A board's index is its place among the boards.
+jq 'map(select(.ID != 3)) | to_entries | map(.value.index = .key | .value)' "$old/vosk_board_data.json" \
+    >"$new/vosk_board_data.json"
+jq 'map(select(.id != 3))' "$old/LevelConfigurationTable.json" >"$new/LevelConfigurationTable.json"
+
+# Saved by the old tables: board 11 bought and equipped at its place, 10, and level 6, at place 5, the furthest opened.
+jq -n --slurpfile boards "$old/vosk_board_data.json" --slurpfile levels "$old/LevelConfigurationTable.json" \
+    --slurpfile user "$old/vosk_player_data.json" '{
+    vosk_board_data: ($boards[0] | .[10].isBuy = true | tojson),
+    vosk_chapter_level_data: ($levels[0] | tojson),
+    vosk_player_data: ($user[0] + {selectedBoardIndex: 10, selectedLevelIndex: 5, optionalMaxLevel: 5} | tojson),
+    vosk_chapter_data: ([range(8)] | map({chapterID: ., isPurchased: true}) | tojson),
+    HaveSeenFirstStartTutorial: 1
+} + ([range(2; 7)] | map({key: "Curr_Level_Is_Unlock_\(.)", value: "0"}) | from_entries)' >"$scratch/prefs.json"
+
+{
+    echo 'until tappable "Alert OK"'
+    echo 'tap "Alert OK"'
+    echo "until tappable Play"
+    echo "tap Play"
+    echo "until scene Italy"
+    echo "until hero.board contains Board"
+    echo "expect hero.board == Board10"
+} >"$scratch/play.drive"
+"$game/tolvane-drive" --language EN --scene main_runtime --prefs "$scratch/prefs.json" "$scratch/play.drive" \
+    >/dev/null 2>"$scratch/err" || fail "$(cat "$scratch/err")"
