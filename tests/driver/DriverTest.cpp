@@ -38,7 +38,7 @@ TEST_F(DriverTest, StoresAWholeNumberWholeOrRefusesIt) {
     EXPECT_EQ(Kestrow::StoredMoments::Read(Prefs::GetString("Ru_QuitGame")), 1768482000000) << "read as the game reads";
 
     Prefs::Remove("Ru_QuitGame");
-    for (const std::string beyond : {"9223372036854775808", "-9223372036854775809", "99999999999999999999"}) {
+    for (const std::string beyond : {"9223372036854775808", "-9223372036854775809", "99999999999999999999", "1e39"}) {
         try {
             Drive("store Ru_QuitGame " + beyond);
             ADD_FAILURE() << beyond << " was stored";

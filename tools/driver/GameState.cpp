@@ -1,5 +1,6 @@
 #include "driver/GameState.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -159,6 +160,12 @@ void StorePreference(const std::string& key, const Json& value) {
         }
         return Prefs::SetInt(key, static_cast<int>(number));
     }
-    if (value.is_number_float()) return Prefs::SetFloat(key, value.get<float>());
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && !std::isfinite(static_cast<float>(number))) {
+            throw std::runtime_error(key + " cannot hold " + value.dump() + ": it is beyond any number the game keeps");
+        }
+        return Prefs::SetFloat(key, static_cast<float>(number));
+    }
     Prefs::SetString(key, value.is_string() ? value.get<std::string>() : value.dump());
 }

@@ -10,5 +10,5 @@ void CountMissionEvents();
 
 nlohmann::ordered_json StoredPreferences();
 /// An object or an array is stored as its JSON text, and a whole number beyond an int as its decimal text. Throws for
-/// one beyond 64 bits.
+/// one beyond 64 bits, and for a number beyond a float.
 void StorePreference(const std::string& key, const nlohmann::ordered_json& value);
