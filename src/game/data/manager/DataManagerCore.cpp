@@ -5,6 +5,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/Saturating.h"
 #include "game/data/SceneTestGameDataManager.h"
+#include "game/data/records/FindRecord.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/run/flow/MaintainedData.h"
 #include "game/ui/hud/InGameUICanvasComp.h"
@@ -14,7 +15,7 @@ namespace {
 
 /// Where a board or rider outside its list, or not the player's, stood equipped: the first owned one.
 void EquipOwned(int& index, const auto& records) {
-    if (index >= 0 && index < std::ssize(records) && records[index]->isBuy) return;
+    if (Indexes(index, records) && records[index]->isBuy) return;
     const auto owned = std::ranges::find_if(records, [](const auto& record) { return record->isBuy; });
     index = owned == records.end() ? 0 : static_cast<int>(owned - records.begin());
 }

@@ -12,6 +12,7 @@
 #include "game/core/language/Tr.h"
 #include "game/data/CallIfSet.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/records/FindRecord.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/store/StoredMoments.h"
@@ -55,10 +56,6 @@ void Update(std::shared_ptr<Chapter>& live, std::shared_ptr<Chapter> fresh) {
         fresh->galleryImageList = live->galleryImageList;
     }
     Update<Chapter>(live, std::move(fresh));
-}
-
-bool Indexes(int index, const auto& list) {
-    return index >= 0 && index < std::ssize(list);
 }
 
 SceneObject* LoginPanel() {

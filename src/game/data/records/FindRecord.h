@@ -1,8 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
+
+/// Whether `index` is a place in `list`.
+inline bool Indexes(int index, const auto& list) {
+    return index >= 0 && index < std::ssize(list);
+}
 
 /// The first shared record whose member has that value, or none.
 template <class Record, class Member, class Value>

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/records/FindRecord.h"
 #include "game/data/records/UserData.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/store/RecordParsing.h"
@@ -143,7 +144,7 @@ std::vector<std::shared_ptr<CharacterData>> DataManager::SetCharacterData() {
 }
 
 int DataManager::Follow(const std::vector<int>& places, int place) {
-    return place >= 0 && place < std::ssize(places) ? places[place] : UserData::kNone;
+    return Indexes(place, places) ? places[place] : UserData::kNone;
 }
 
 const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox() {

@@ -21,10 +21,6 @@ void Require(bool holds, const char* otherwise) {
     if (!holds) throw JsonHelper::Error(otherwise);
 }
 
-bool Indexes(int index, const auto& list) {
-    return index >= 0 && index < std::ssize(list);
-}
-
 // For each kind of record: whether the player's part of a stored record fits the authored one, how much progress it
 // holds (of two records of one identity the one with more is kept), and the copying of that part into the authored
 // record.
