@@ -1,5 +1,7 @@
 #include "game/data/store/DataManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/GameDataManager.h"
@@ -220,7 +222,9 @@ void DataManager::RemoveAdBox(int type) {
 
 float DataManager::getTurntableRewardMultiple() {
     const float multiple = Prefs::GetFloat(PrefsKey::TURNTABLE_REWARD_MULTIPLE, 1);
-    const bool awardable = multiple >= 1 && multiple <= MultipleCoinLuckDraw::kLargestMultiple;  // false for NaN
+    const bool awardable = std::ranges::any_of(MultipleCoinLuckDraw::kSectors, [multiple](const auto& sector) {
+        return sector.multiple == multiple;  // false for NaN
+    });
     const std::optional<int64_t> left = getTurntableRewardTimeLeft();
     return awardable && left && *left > 0 ? multiple : 1;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,8 +27,6 @@ public:
         {.chance = 15, .multiple = 5, .textKey = "关卡金币X5，持续10分钟"},
         {.chance = 5, .multiple = 1, .hours = 3},
     }};
-    /// No stored multiple pays more.
-    static constexpr float kLargestMultiple = std::ranges::max(kSectors, {}, &Sector::multiple).multiple;
     static constexpr int kSectorDegrees = 60;
     /// Spins, which are refilled eight hours after the first of them.
     static constexpr int totalNumber = 3;

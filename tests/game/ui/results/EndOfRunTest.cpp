@@ -312,8 +312,10 @@ TEST_F(EndOfRunTest, AMultipleThatTheWheelCannotGivePaysAsNone) {
         bool windowRuns;
         int pays;
     };
-    for (const Case& wheel : {Case{-5, true, 1}, Case{1e38f, true, 1}, Case{std::nanf(""), true, 1},
-                              Case{0.5f, true, 1}, Case{3, false, 1}, Case{3, true, 3}, Case{5, true, 5}}) {
+    // The wheel's sectors give 1.5, 2 and 5; a multiple between them was never won.
+    for (const Case& wheel :
+         {Case{-5, true, 1}, Case{1e38f, true, 1}, Case{std::nanf(""), true, 1}, Case{0.5f, true, 1},
+          Case{3.5f, true, 1}, Case{2, false, 1}, Case{2, true, 2}, Case{5, true, 5}}) {
         SCOPED_TRACE(Format("{0} with the window {1}", wheel.stored, wheel.windowRuns ? "running" : "over"));
         const TemporaryFolder folder;
         Launch("--dev --language EN --save-dir " + (folder.Path() / "save").string());
