@@ -38,7 +38,9 @@ TEST_F(DriverTest, StoresAWholeNumberWholeOrRefusesIt) {
     EXPECT_EQ(Kestrow::StoredMoments::Read(Prefs::GetString("Ru_QuitGame")), 1768482000000) << "read as the game reads";
 
     Prefs::Remove("Ru_QuitGame");
-    for (const std::string beyond : {"9223372036854775808", "-9223372036854775809", "99999999999999999999", "1e39"}) {
+    // Beyond 64 bits or a float, or so near 0 that a float would keep 0 (the last even as a double).
+    for (const std::string beyond : {"9223372036854775808", "-9223372036854775809", "99999999999999999999", "1e39",
+                                     "1e400", "-1e400", "1e-50", "-2.5e-400"}) {
         try {
             Drive("store Ru_QuitGame " + beyond);
             ADD_FAILURE() << beyond << " was stored";
@@ -49,8 +51,11 @@ TEST_F(DriverTest, StoresAWholeNumberWholeOrRefusesIt) {
     }
     EXPECT_FALSE(Prefs::Has("Ru_QuitGame"));
 
-    Drive("store Ru_TurntableRewardMultiple 1e38");
-    EXPECT_EQ(Prefs::All().at("Ru_TurntableRewardMultiple"), Prefs::Value(1e38f)) << "a float written as one is kept";
+    for (const auto& [word, stored] : {std::pair{"1e38", 1e38f}, {"1e-40", 1e-40f}, {"0e-400", 0.0f}}) {
+        Drive(std::string("store Ru_TurntableRewardMultiple ") + word);
+        EXPECT_EQ(Prefs::All().at("Ru_TurntableRewardMultiple"), Prefs::Value(stored))
+            << "a float written as one is kept";
+    }
 }
 
 }  // namespace

@@ -165,6 +165,10 @@ void StorePreference(const std::string& key, const Json& value) {
         if (std::isfinite(number) && !std::isfinite(static_cast<float>(number))) {
             throw std::runtime_error(key + " cannot hold " + value.dump() + ": it is beyond any number the game keeps");
         }
+        if (number != 0 && static_cast<float>(number) == 0) {
+            throw std::runtime_error(key + " cannot hold " + value.dump() +
+                                     ": it is nearer 0 than any number the game keeps");
+        }
         return Prefs::SetFloat(key, static_cast<float>(number));
     }
     Prefs::SetString(key, value.is_string() ? value.get<std::string>() : value.dump());

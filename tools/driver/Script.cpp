@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "driver/Driver.h"
@@ -26,12 +27,21 @@ Json ValueOf(const std::string& word) {
     return Json::accept(word) ? Json::parse(word) : Json(word);
 }
 
-/// A whole number too long for 64 bits is read as a float, which would keep only its first digits: it is refused.
+/// A whole number too long for 64 bits is read as a float, which would keep only its first digits, and a number beyond
+/// a double reads as no JSON, which would be stored as its text: both are refused, as is one that a double keeps as 0.
 Json StoredValueOf(const std::string& key, const std::string& word) {
+    static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
     Json value = ValueOf(word);
     const bool whole = word.find_first_not_of("-0123456789") == std::string::npos;
     if (whole && value.is_number_float()) {
         throw std::runtime_error(key + " cannot hold " + word + ": it is beyond any whole number the game keeps");
+    }
+    if (value.is_string() && std::regex_match(word, number)) {
+        throw std::runtime_error(key + " cannot hold " + word + ": it is beyond any number the game keeps");
+    }
+    const bool writtenAsZero = word.substr(0, word.find_first_of("eE")).find_first_of("123456789") == std::string::npos;
+    if (value.is_number_float() && value.get<double>() == 0 && !writtenAsZero) {
+        throw std::runtime_error(key + " cannot hold " + word + ": it is nearer 0 than any number the game keeps");
     }
     return value;
 }
