@@ -21,7 +21,12 @@ refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
 [[ ! -e $XDG_DATA_HOME ]] || fail "a refused launch left files behind"
 
 touch "$scratch/file"
-refuses "$scratch/file" "$game" --save-dir "$scratch/file/save"
+ln -s "$scratch/file" "$scratch/to-file"
+refuses "$scratch/file cannot be written: it is a file, where a folder must be" "$game" --save-dir "$scratch/file"
+refuses "$scratch/file/a/save cannot be written: $scratch/file is a file, where a folder must be" \
+    "$game" --save-dir "$scratch/file/a/save"
+refuses "$scratch/to-file/save cannot be written: $scratch/to-file is a link to $scratch/file, which is no folder" \
+    "$game" --save-dir "$scratch/to-file/save"
 ln -s "$scratch/nowhere" "$scratch/dangling"
 refuses "$scratch/dangling cannot be written: it is a link to $scratch/nowhere, which does not exist" \
     "$game" --save-dir "$scratch/dangling"

@@ -14,14 +14,20 @@
 
 namespace {
 
-/// Why the folder could not be made where the system only says that something is there: a link to nothing on its way.
+/// Why the folder could not be made where the system only says that something is there, or that something is no
+/// folder: the nearest thing on its way that is there, a link to nothing or no folder.
 std::string WhyInTheWay(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     std::error_code ignored;
-    for (std::filesystem::path step = folder; !step.empty(); step = step.parent_path()) {
-        if (!std::filesystem::exists(std::filesystem::symlink_status(step, ignored))) continue;
-        const std::optional<std::string> dead = DeadLink(step);
-        if (!dead) return "";
-        return (step == folder ? "it" : step.string()) + " is " + *dead;
+    for (fs::path step = folder; !step.empty(); step = step.parent_path()) {
+        const fs::file_status own = fs::symlink_status(step, ignored);
+        if (!fs::exists(own)) continue;
+        const std::string who = step == folder ? "it" : step.string();
+        if (const std::optional<std::string> dead = DeadLink(step)) return who + " is " + *dead;
+        if (fs::is_directory(fs::status(step, ignored))) return "";
+        if (fs::is_symlink(own))
+            return who + " is a link to " + fs::read_symlink(step, ignored).string() + ", which is no folder";
+        return who + (fs::is_regular_file(own) ? " is a file, where a folder must be" : " is no folder");
     }
     return "";
 }
@@ -31,7 +37,8 @@ std::string WhyInTheWay(const std::filesystem::path& folder) {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::string why = error == std::errc::file_exists ? WhyInTheWay(folder) : "";
+    const bool inTheWay = error == std::errc::file_exists || error == std::errc::not_a_directory;
+    std::string why = inTheWay ? WhyInTheWay(folder) : "";
     if (!error) {
         descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0 || access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
