@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/platform/EventLogManager.h"
 #include "game/core/sdk/SDKManager.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/records/ChapterLevel.h"
 #include "game/data/records/FindRecord.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/tables/TableAsset.h"
@@ -61,15 +64,35 @@ void GameDataManager::SelectNextLevel() {
 
 bool GameDataManager::GetCurrLevelIsUnlock(int id) const {
     if (id == -1) id = GetCurrLevel();
-    return id == 0 || id == 1 || Prefs::Has(UnlockKey(id));
+    if (id == 0 || id == 1) return true;
+    const auto level = std::ranges::find(chapterLevels, id, &ChapterLevel::LevleID);
+    if (level == chapterLevels.end()) return Prefs::Has(UnlockKey(id));
+    if (level == chapterLevels.begin()) return true;
+    // The mark of a level since retired from the table, set by the finish of the level before it, opens the level that
+    // now follows that one.
+    const int after = (*std::prev(level))->LevleID + 1;
+    for (int marked = std::min(after, id); marked <= id; ++marked) {
+        if (Prefs::Has(UnlockKey(marked))) return true;
+    }
+    return false;
 }
 
 void GameDataManager::SetCurrLevelVUnlock(int id) {
     if (!Prefs::Has(UnlockKey(id))) Prefs::SetString(UnlockKey(id), "0");
 }
 
+int GameDataManager::NextLevelID(int id) const {
+    const auto level = std::ranges::find(chapterLevels, id, &ChapterLevel::LevleID);
+    return level == chapterLevels.end() || std::next(level) == chapterLevels.end() ? id + 1
+                                                                                   : (*std::next(level))->LevleID;
+}
+
 int GameDataManager::GetNoUnlockLevel() const {
     int last = 1;
+    for (const auto& level : chapterLevels) {
+        if (!GetCurrLevelIsUnlock(level->LevleID)) return last;
+        last = std::max(last, level->LevleID);
+    }
     while (last < ChapterLevel::kHighestID && GetCurrLevelIsUnlock(last + 1)) ++last;
     return last;
 }

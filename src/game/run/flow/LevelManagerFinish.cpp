@@ -179,7 +179,7 @@ void LevelManager::UnlockNextLevel(int level) {
     Kestrow::DataManager::SaveUserData();
     Kestrow::DataManager::SaveChapterLevel();
     Log::Info(Format("当前关卡：{0}，当前解锁的最关卡：{1}", user.selectedLevelIndex, user.optionalMaxLevel));
-    if (sceneName != SceneNames::kTutorial) data.SetCurrLevelVUnlock(level + 1);
+    if (sceneName != SceneNames::kTutorial) data.SetCurrLevelVUnlock(data.NextLevelID(level));
 }
 
 void LevelManager::SettleMissions() {

@@ -74,7 +74,8 @@ void MainUIController::SetStage(LevelPlayBtn& stage, int idx) {
 }
 
 bool MainUIController::IsPlayable(int idx) const {
-    return ChapterOf(idx).isPurchased && GameDataManager::Instance().GetCurrLevelIsUnlock(idx + 1);
+    return ChapterOf(idx).isPurchased &&
+           GameDataManager::Instance().GetCurrLevelIsUnlock(chapterLevels.at(idx)->LevleID);
 }
 
 void MainUIController::PlayStage() {
@@ -83,7 +84,7 @@ void MainUIController::PlayStage() {
 
 void MainUIController::PlayStage(const Chapter& chapter, int uiOrder, bool isPurchasedChapter) {
     GameDataManager& data = GameDataManager::Instance();
-    if (!data.GetCurrLevelIsUnlock(uiOrder + 1)) return;
+    if (!data.GetCurrLevelIsUnlock(chapterLevels.at(uiOrder)->LevleID)) return;
     data.SetCurrChapterLevel(uiOrder);
     if (isPurchasedChapter) {
         data.PlayPurchasedChapter(chapter.chapterID);

@@ -7,6 +7,7 @@
 #include "game/core/language/Tr.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/records/Chapter.h"
+#include "game/data/records/ChapterLevel.h"
 #include "game/data/records/UserData.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/progression/offers/FreePlayAdButton.h"
@@ -41,7 +42,7 @@ void StageLockContainer::OnCreate() {
 }
 
 void StageLockContainer::InitChapterPlayBtns(std::shared_ptr<Chapter> chapter, int id) {
-    const bool unlocked = GameDataManager::Instance().GetCurrLevelIsUnlock(id + 1);
+    const bool unlocked = GameDataManager::Instance().GetCurrLevelIsUnlock(chapterLevels.at(id)->LevleID);
     CompletePrevChapterImages.at(id)->SetActive(!unlocked);
     UnlockObjs[id]->SetActive(unlocked && !chapter->isPurchased);
     FreePlayObjs[id]->SetActive(unlocked && !chapter->isPurchased);
