@@ -1,5 +1,7 @@
 #include "game/ui/menu/MenuOffers.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/ui/Label.h"
 #include "game/core/language/LanguageManager.h"
