@@ -47,3 +47,16 @@ prices() {
     { echo "store vosk_coin $1" && "${@:2}" prefs; } | "$build/tolvane-drive" --language EN --scene main_runtime - |
         owned | uniq
 }
+
+# A copy of the game in $game, with tables of its own in $new to change, beside the tables it was built with, in $old.
+# The game finds its assets beside itself.
+copy_game() {
+    game=$scratch/game
+    mkdir -p "$game/assets"
+    cp "$build/tolvane-drive" "$game/"
+    for entry in "$build"/assets/*; do
+        [[ $(basename "$entry") == tables ]] || ln -s "$entry" "$game/assets/"
+    done
+    cp -r "$build/assets/tables" "$game/assets/"
+    old=$build/assets/tables new=$game/assets/tables
+}

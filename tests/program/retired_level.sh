@@ -3,15 +3,7 @@
 # table, which the menu then offers, and no other, across a restart.
 source "$(dirname "$0")/common.sh"
 
-# The game finds its assets beside itself: a copy of it, with tables of its own.
-game=$scratch/game
-mkdir -p "$game/assets"
-cp "$build/tolvane-drive" "$game/"
-for entry in "$build"/assets/*; do
-    [[ $(basename "$entry") == tables ]] || ln -s "$entry" "$game/assets/"
-done
-cp -r "$build/assets/tables" "$game/assets/"
-old=$build/assets/tables new=$game/assets/tables
+copy_game
 jq 'map(select(.id != 3))' "$old/LevelConfigurationTable.json" >"$new/LevelConfigurationTable.json"
 
 # Saved by the old tables: level 1 cleared, and level 2 opened and selected; and the same with level 2 cleared too,

@@ -3,15 +3,7 @@
 # opens on follow their records to their new places.
 source "$(dirname "$0")/common.sh"
 
-# The game finds its assets beside itself: a copy of it, with tables of its own.
-game=$scratch/game
-mkdir -p "$game/assets"
-cp "$build/tolvane-drive" "$game/"
-for entry in "$build"/assets/*; do
-    [[ $(basename "$entry") == tables ]] || ln -s "$entry" "$game/assets/"
-done
-cp -r "$build/assets/tables" "$game/assets/"
-old=$build/assets/tables new=$game/assets/tables
+copy_game
 # A board's index is its place among the boards.
 jq 'map(select(.ID != 3)) | to_entries | map(.value.index = .key | .value)' "$old/vosk_board_data.json" \
     >"$new/vosk_board_data.json"
