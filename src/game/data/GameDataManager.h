@@ -249,6 +249,8 @@ public:
 private:
     Routine CoIntroAnimationCheck(Action completeCallBack);
     void LoadRecords();
+    /// Until its OK is tapped, whatever launch or reload comes between.
+    void TellWhatTheMergeDropped();
     /// The player record's selections are places in the stored lists: after their merge, places in the tables.
     void FollowSelectionsToTheirRecords(const DataManager& store);
     void ResetSelectionsOutsideTheirLists();
@@ -260,7 +262,8 @@ private:
 
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     std::shared_ptr<AdBox> currentBox;
-    int64_t boxesSetBack = 0;  // ms, how far the clock had been set back when the boxes last followed it
+    int64_t boxesSetBack = 0;                 // ms, how far the clock had been set back when the boxes last followed it
+    bool tellingWhatTheMergeDropped = false;  // its alert is open
 };
 
 }  // namespace Kestrow
