@@ -249,7 +249,7 @@ public:
 private:
     Routine CoIntroAnimationCheck(Action completeCallBack);
     void LoadRecords();
-    /// Until its OK is tapped, whatever launch or reload comes between.
+    /// Shows the alert of what merges dropped, as stored to be told: at every launch until the player taps its OK.
     void TellWhatTheMergeDropped();
     /// The player record's selections are places in the stored lists: after their merge, places in the tables.
     void FollowSelectionsToTheirRecords(const DataManager& store);
