@@ -40,7 +40,9 @@ App::~App() {
 void App::Start() {
     Scene::Active().Replace("", AddLaunchObjects);
     if (!options.language.empty()) LanguageManager::SetLanguage(options.language);
-    if (damagedSave) shell.Alert(Tr("save.damaged.title"), Tr("save.damaged", damagedSave->filename().string()));
+    if (damagedSave) {
+        shell.Alert(Tr("save.damaged.title"), Tr("save.damaged", damagedSave->filename().string()), {Tr("OK")});
+    }
     Scenes::Load(options.scene);
 }
 

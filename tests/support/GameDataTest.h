@@ -2,6 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/language/Tr.h"
 #include "game/data/GameDataManager.h"
 #include "support/GameTest.h"
 
@@ -22,6 +23,9 @@ protected:
     }
 
     void SetCoins(int coins) { data->AddCoin(coins - data->totalCoin()); }
+
+    /// The alert's OK button in the game's language, quoted for the driver.
+    static std::string AlertOk() { return "\"Alert " + Tr("OK") + "\""; }
 
     Ref<Kestrow::GameDataManager> data;
 

@@ -251,6 +251,8 @@ public:
 private:
     Routine CoIntroAnimationCheck(Action completeCallBack);
     void LoadRecords();
+    /// Shows the alert of what merges dropped, as stored to be told: at every launch until the player taps its OK.
+    void TellWhatTheMergeDropped();
     /// The player record's selections are places in the stored lists: after their merge, places in the tables.
     void FollowSelectionsToTheirRecords(const DataManager& store);
     void ResetSelectionsOutsideTheirLists();
@@ -262,7 +264,8 @@ private:
 
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     std::shared_ptr<AdBox> currentBox;
-    int64_t boxesSetBack = 0;  // ms, how far the clock had been set back when the boxes last followed it
+    int64_t boxesSetBack = 0;                 // ms, how far the clock had been set back when the boxes last followed it
+    bool tellingWhatTheMergeDropped = false;  // its alert is open
 };
 
 }  // namespace Kestrow

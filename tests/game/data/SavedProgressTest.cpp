@@ -231,8 +231,8 @@ protected:
     }
 
     void ExpectTold(bool told) {
-        Drive(told ? "until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\""
-                   : "wait 0.2\nexpect buttons lacks \"Alert OK\"");
+        Drive(told ? "until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk()
+                   : "wait 0.2\nexpect buttons lacks " + AlertOk());
     }
 };
 
@@ -304,7 +304,7 @@ TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheOneWithMoreProgressIsKept
         save.Store();
         Restart();
         ExpectProgressKept();
-        Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"");
+        Drive("until tappable " + AlertOk() + "\ntap " + AlertOk());
     }
 }
 
@@ -356,7 +356,7 @@ TEST_F(GameDataTest, ALevelSelectionThatIsNoWholeNumberCostsOnlyItself) {
         EXPECT_EQ(data->GetCurrLevel(), 3);
         EXPECT_EQ(data->userData()->optionalMaxLevel, 1);
         EXPECT_EQ(data->userData()->selectChapterID, 1) << "the chapter of the level selected";
-        Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+        Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
     }
 }
 

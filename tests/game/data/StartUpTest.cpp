@@ -1,8 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "driver/GameState.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "game/core/language/LanguageManager.h"
+#include "game/core/language/Tr.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/data/tables/TableAsset.h"
@@ -13,6 +17,10 @@ using Kestrow::DataManager;
 using Kestrow::DataManagerBase;
 using Kestrow::GameDataManager;
 using nlohmann::json;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -90,12 +98,13 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         Restart();
 
         expected[key + "_unreadable"] = text;
+        expected["SaveDamageUntold"] = 1;  // until the alert's OK
         if (whole && !key.starts_with("vosk_adbox")) {
             expected[key] = *Resources::Text(key == "vosk_chapter_level_data" ? DataManager::kLevelTable : key);
         }
         for (const auto& [stored, value] : Prefs::All()) EXPECT_EQ(value, expected[stored]) << stored;
         EXPECT_EQ(Prefs::All().size(), expected.size());
-        Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+        Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
     }
 }
 
@@ -105,9 +114,10 @@ TEST_F(GameDataTest, ARecordThatIsANumberIsSetAsideAndSeededAgain) {
     Prefs::SetInt("vosk_board_data", 7);
     Restart();
     expected["vosk_board_data_unreadable"] = 7;
+    expected["SaveDamageUntold"] = 1;
     expected["vosk_board_data"] = *Resources::Text("vosk_board_data");
     EXPECT_EQ(Prefs::All(), expected);
-    Drive("until tappable \"Alert OK\"");
+    Drive("until tappable " + AlertOk());
 }
 
 /// A stored list of boards, riders or levels, as a save of another version of the tables holds it.
@@ -166,7 +176,7 @@ TEST_F(GameDataTest, ASaveOfAnotherTableIsMergedIntoItByIdentityKeepingThePlayer
     for (const StoredTable& table : kStoredTables) table.ExpectStored(table.WithProgress());
     EXPECT_EQ(data->GetBoardByID(3)->price, 7431) << "priced by the authored curve at level 4";
     EXPECT_EQ(data->GetChapterLevel(0)->chapterName, "ARCTIC");
-    Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+    Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
 
     // A record of an identity that the table lacks, a second of one identity and one whose progress does not fit
     // are dropped, and the player is told once.
@@ -181,10 +191,37 @@ TEST_F(GameDataTest, ASaveOfAnotherTableIsMergedIntoItByIdentityKeepingThePlayer
     }
     Restart();
     for (const StoredTable& table : kStoredTables) table.ExpectStored(table.WithProgress());
-    Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+    Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
     Restart();
     for (const StoredTable& table : kStoredTables) table.ExpectStored(table.WithProgress());
-    Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+    Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+}
+
+TEST_F(GameDataTest, TheAlertOfWhatTheMergeDroppedSaysWhyInThePlayersLanguage) {
+    constexpr const char* kUnreadable = "Part of your saved game could not be read and has been started afresh.";
+    constexpr const char* kRetired = "Part of your saved game is no longer in the game and has been removed.";
+    // The stored boards: one that cannot be read, one that the table no longer has, and both.
+    const std::tuple<const char*, const char*, std::vector<const char*>, std::vector<const char*>> cases[]{
+        {"[null]", "Saved game damaged", {kUnreadable}, {kRetired}},
+        {R"([{"ID": 1000, "level": 1}])", "Saved game updated", {kRetired}, {kUnreadable}},
+        {R"([null, {"ID": 1000, "level": 1}])", "Saved game damaged", {kUnreadable, kRetired}, {}}};
+    const std::pair<std::string_view, std::string> languages[]{
+        {"KR", "확인"}, {"JP", "OK"}, {"CN", "确定"}, {"TW", "確定"}, {"EN", "OK"}};
+    for (const auto& [language, ok] : languages) {
+        LanguageManager::SetLanguage(language);
+        for (const auto& [stored, title, told, untold] : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + stored);
+            Prefs::SetString("vosk_board_data", stored);
+            Restart();
+            Drive("until tappable \"Alert " + ok + "\"\nwait 0.3");
+            const auto texts = GameState()["texts"].get<std::vector<std::string>>();
+            EXPECT_THAT(texts, Contains(Tr(title)));
+            for (const char* text : told) EXPECT_THAT(texts, Contains(HasSubstr(Tr(text))));
+            for (const char* text : untold) EXPECT_THAT(texts, Not(Contains(HasSubstr(Tr(text)))));
+            EXPECT_THAT(Ui::TextProblems(), IsEmpty());
+            Drive("tap \"Alert " + ok + "\"\nuntil hidden \"Alert " + ok + "\"");
+        }
+    }
 }
 
 TEST_F(GameDataTest, SelectionsAndTimesThatMakeNoSenseReadAsTheirDefaults) {

@@ -30,6 +30,9 @@ using Carrowen::Pathwright::LoadingSceneManager;
 constexpr const char* kLoggedOutKey = "isReset";
 constexpr const char* kStoreLink = "market://details?id=com.tolvane.game";
 constexpr float kIntroLimit = 10;  // seconds
+/// 1 while the player has yet to tap OK on the alert of a merge that dropped damaged, or retired, records.
+constexpr const char* kDamageUntoldKey = "SaveDamageUntold";
+constexpr const char* kRetiredUntoldKey = "SaveRetirementUntold";
 
 // A reload writes into the records that are there, since screens go on holding them.
 
@@ -140,10 +143,28 @@ void GameDataManager::LoadRecords() {
 
     store.userData = user;
     store.chapterData = chapterData->chapterList;
-    if (std::exchange(store.foundDamage, false)) {
-        Device::Get().shell.Alert(Tr("Saved game damaged"),
-                                  Tr("Part of your saved game could not be read and has been started afresh."));
-    }
+    // Stored in the commit of the merge itself, so that a quit or a kill before the alert's OK leaves them to be told.
+    if (std::exchange(store.foundDamage, false)) Prefs::SetInt(kDamageUntoldKey, 1);
+    if (std::exchange(store.foundRetired, false)) Prefs::SetInt(kRetiredUntoldKey, 1);
+    TellWhatTheMergeDropped();
+}
+
+void GameDataManager::TellWhatTheMergeDropped() {
+    const bool damaged = Prefs::GetInt(kDamageUntoldKey) == 1;
+    const bool retired = Prefs::GetInt(kRetiredUntoldKey) == 1;
+    if (tellingWhatTheMergeDropped || !(damaged || retired)) return;
+    std::string told;
+    if (damaged) told = Tr("Part of your saved game could not be read and has been started afresh.");
+    if (damaged && retired) told += '\n';
+    if (retired) told += Tr("Part of your saved game is no longer in the game and has been removed.");
+    tellingWhatTheMergeDropped = true;
+    Device::Get().shell.Alert(damaged ? Tr("Saved game damaged") : Tr("Saved game updated"), told, {Tr("OK")},
+                              {*this, [this, damaged, retired](int) {
+                                   if (damaged) Prefs::Remove(kDamageUntoldKey);
+                                   if (retired) Prefs::Remove(kRetiredUntoldKey);
+                                   tellingWhatTheMergeDropped = false;
+                                   TellWhatTheMergeDropped();  // of what a reload found meanwhile
+                               }});
 }
 
 void GameDataManager::FollowSelectionsToTheirRecords(const DataManager& store) {

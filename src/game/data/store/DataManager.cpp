@@ -84,15 +84,16 @@ void Store(std::string_view key, const auto& record) {
 }
 
 /// Parses a stored list by merging it into its authored table, noting in `places` where each stored place went. A merge
-/// that dropped records counts as damage, and keeps the text as it was under a key of its own; one that dropped or
-/// added records is stored at once, so that the player is told of what was dropped only once.
+/// that dropped records notes whether they were retired or damaged, and keeps the text as it was under a key of its
+/// own; one that dropped or added records is stored at once, so that the player is told of what was dropped only once.
 template <class Record>
 auto Merging(const char* key, RecordParsing::Merged<Record> (*merge)(std::string_view), bool& foundDamage,
-             std::vector<int>& places) {
-    return [key, merge, &foundDamage, &places](std::string_view text) {
+             bool& foundRetired, std::vector<int>& places) {
+    return [key, merge, &foundDamage, &foundRetired, &places](std::string_view text) {
         RecordParsing::Merged<Record> merged = merge(text);
         if (merged.dropped > 0) {
-            foundDamage = true;
+            foundDamage = foundDamage || merged.dropped > merged.retired;
+            foundRetired = foundRetired || merged.retired > 0;
             Prefs::SetString(std::string(key) + "_unreadable", std::string(text));
         }
         if (merged.dropped > 0 || merged.added > 0) Store(key, merged.records);
@@ -126,23 +127,27 @@ void DataManager::SetPlayerData() {
 std::vector<std::shared_ptr<Chapter>> DataManager::SetChapterData() {
     const char* key = PrefsKey::VOSK_CHAPTER_DATA;
     std::vector<int> places;  // a chapter is selected by its identity
-    chapterData = ReadOrSeed(key, key, Merging(key, RecordParsing::Chapters, foundDamage, places), foundDamage);
+    chapterData =
+        ReadOrSeed(key, key, Merging(key, RecordParsing::Chapters, foundDamage, foundRetired, places), foundDamage);
     return chapterData;
 }
 
 std::vector<std::shared_ptr<ChapterLevel>> DataManager::SetChapterLevelData() {
     const char* key = PrefsKey::VOSK_CHAPTER_LEVEL_DATA;
-    return ReadOrSeed(key, kLevelTable, Merging(key, RecordParsing::Levels, foundDamage, levelPlaces), foundDamage);
+    return ReadOrSeed(key, kLevelTable, Merging(key, RecordParsing::Levels, foundDamage, foundRetired, levelPlaces),
+                      foundDamage);
 }
 
 std::vector<std::shared_ptr<BoardData>> DataManager::SetBoardData() {
     const char* key = PrefsKey::VOSK_BOARD_DATA;
-    return ReadOrSeed(key, key, Merging(key, RecordParsing::Boards, foundDamage, boardPlaces), foundDamage);
+    return ReadOrSeed(key, key, Merging(key, RecordParsing::Boards, foundDamage, foundRetired, boardPlaces),
+                      foundDamage);
 }
 
 std::vector<std::shared_ptr<CharacterData>> DataManager::SetCharacterData() {
     const char* key = PrefsKey::VOSK_CHARACTER_DATA;
-    return ReadOrSeed(key, key, Merging(key, RecordParsing::Characters, foundDamage, characterPlaces), foundDamage);
+    return ReadOrSeed(key, key, Merging(key, RecordParsing::Characters, foundDamage, foundRetired, characterPlaces),
+                      foundDamage);
 }
 
 int DataManager::Follow(const std::vector<int>& places, int place) {

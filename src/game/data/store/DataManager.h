@@ -41,8 +41,11 @@ public:
     std::vector<std::shared_ptr<Chapter>> chapterData;
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     /// A stored record was unreadable, and was seeded again with its text kept under its key plus "_unreadable"; or a
-    /// stored list held records that its merge into the authored one dropped, and was kept so too.
+    /// stored list held records that its merge into the authored one dropped for another reason than their
+    /// retirement, and was kept so too.
     bool foundDamage = false;
+    /// A stored list held records of identities that the tables no longer have, which its merge dropped.
+    bool foundRetired = false;
     /// Where each place of the stored lists of levels, boards and riders went in their merge into the tables at the
     /// last load: the player record's selections are such places. -1 where a record is gone.
     std::vector<int> levelPlaces;

@@ -149,6 +149,7 @@ Merged<Record> MergeById(std::string_view text, std::vector<std::shared_ptr<Reco
             drop(id, "it cannot be read: " + unreadable);
         } else if (at < 0) {
             drop(id, "the table has no such record");
+            ++merged.retired;
         } else if (!Fits(*merged.records[at], *stored)) {
             drop(id, "its progress does not fit the table");
         } else if (!chosen[at]) {

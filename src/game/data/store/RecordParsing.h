@@ -26,6 +26,8 @@ struct Merged {
     /// Stored records that could not be read, of an identity that the table lacks, whose progress does not fit the
     /// authored record, or of an identity that a record with as much progress has too.
     int dropped = 0;
+    /// Of those, the readable ones of an identity that the table lacks: records retired from the game.
+    int retired = 0;
     /// Authored records that the stored list lacked, or held only in a record that was dropped.
     int added = 0;
 };
