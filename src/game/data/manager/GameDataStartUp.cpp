@@ -140,17 +140,21 @@ void GameDataManager::LoadRecords() {
 
     store.userData = user;
     store.chapterData = chapterData->chapterList;
-    if (std::exchange(store.foundDamage, false)) {
+    store.StoreWhatTheLoadDecided();
+    const bool damaged = std::exchange(store.foundDamage, false);
+    const bool retired = std::exchange(store.foundRetired, false);
+    if (damaged || retired) {
         Device::Get().shell.Alert(Tr("Saved game damaged"),
                                   Tr("Part of your saved game could not be read and has been started afresh."));
     }
 }
 
 void GameDataManager::FollowSelectionsToTheirRecords(const DataManager& store) {
-    for (auto [selection, places] : {std::pair{&user->selectedBoardIndex, &store.boardPlaces},
-                                     std::pair{&user->selectedCharacterIndex, &store.characterPlaces},
-                                     std::pair{&user->selectedLevelIndex, &store.levelPlaces},
-                                     std::pair{&user->optionalMaxLevel, &store.levelPlaces}}) {
+    const DataManager::Loaded& loaded = store.loaded;
+    for (auto [selection, places] : {std::pair{&user->selectedBoardIndex, &loaded.boards.merged.places},
+                                     std::pair{&user->selectedCharacterIndex, &loaded.characters.merged.places},
+                                     std::pair{&user->selectedLevelIndex, &loaded.levels.merged.places},
+                                     std::pair{&user->optionalMaxLevel, &loaded.levels.merged.places}}) {
         *selection = DataManager::Follow(*places, *selection);
     }
     ResetSelectionsOutsideTheirLists();
