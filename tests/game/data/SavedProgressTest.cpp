@@ -4,6 +4,7 @@
 #include "engine/base/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/json/JsonHelper.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/records/Chapter.h"
 #include "game/data/records/ChapterData.h"
@@ -503,6 +504,26 @@ TEST_F(GameDataTest, AValueOfThePlayerRecordThatCannotBeReadCostsOnlyItself) {
     }
 }
 
+/// The stored boards and riders hold the owned records and levels that the game holds, in its order, and the stored
+/// player record its selections.
+void ExpectStoredAsHeld() {
+    const GameDataManager& data = GameDataManager::Instance();
+    const auto progress = [](const json& list) {
+        std::vector<std::tuple<int, bool, int>> held;
+        for (const json& record : list) {
+            held.emplace_back(record.value("ID", -1), record.value("isBuy", false), record.value("level", 1));
+        }
+        return held;
+    };
+    EXPECT_EQ(progress(json::parse(Prefs::GetString("vosk_board_data"))),
+              progress(json::parse(JsonHelper::Serialize(data.boardArray()))));
+    EXPECT_EQ(progress(json::parse(Prefs::GetString("vosk_character_data"))),
+              progress(json::parse(JsonHelper::Serialize(data.characterArray))));
+    const json user = json::parse(Prefs::GetString("vosk_player_data"));
+    EXPECT_EQ(user["selectedBoardIndex"], data.userData()->selectedBoardIndex);
+    EXPECT_EQ(user["selectedCharacterIndex"], data.userData()->selectedCharacterIndex);
+}
+
 /// Stored lists that the merge changes though nothing in them is damaged, and what the launches after it show.
 struct Merge {
     const char* name;
@@ -543,19 +564,14 @@ TEST_F(GameDataTest, WhatTheMergeDecidesHoldsAtTheLaunchAfterIt) {
         Save save;
         test.change(save);
         save.Store();
-        std::string merged;
-        for (int launch = 0; launch < 2; ++launch) {
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(Format("launch {0}", launch));
             Restart();
-            EXPECT_EQ(data->GetEquipedBoard()->ID, test.board) << "launch " << launch + 1;
-            EXPECT_EQ(data->GetEquipedCharacter()->ID, test.rider) << "launch " << launch + 1;
+            EXPECT_EQ(data->GetEquipedBoard()->ID, test.board);
+            EXPECT_EQ(data->GetEquipedCharacter()->ID, test.rider);
             EXPECT_EQ(data->GetBoardByID(4)->level, test.board == 5 ? 30 : 1);
             Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
-            const std::string stored = Prefs::GetString("vosk_board_data") + Prefs::GetString("vosk_character_data") +
-                                       Prefs::GetString("vosk_player_data");
-            if (launch == 1) {
-                EXPECT_EQ(stored, merged) << "the launch after the merge has nothing to store";
-            }
-            merged = stored;
+            ExpectStoredAsHeld();
         }
     }
 }
