@@ -63,10 +63,11 @@ for value in "'[{\"ID\": 1, \"lev'" "'not a record'" "'[]'" 7; do
 done
 
 # Records that parse but are not the game's own tables are merged into them by identity: each rider twice, the first
-# level alone, boards whose models are other ones. Only a record that had to be dropped is told of.
+# level alone, boards whose models are other ones. Only a record that had to be dropped is told of; two of one identity
+# are one, with the progress of both.
 tables=$build/assets/tables
 quoted() { printf "'%s'" "$(jq -c "$1" | sed "s/'/''/g")"; }
-damage "each rider twice" "$record" record vosk_character_data "$(quoted '. + .' <"$tables/vosk_character_data.json")"
+damage "each rider twice" quiet record vosk_character_data "$(quoted '. + .' <"$tables/vosk_character_data.json")"
 damage "the first level alone" quiet record vosk_chapter_level_data \
     "$(quoted '.[:1]' <"$tables/LevelConfigurationTable.json")"
 damage "boards with other models" quiet record vosk_board_data \
@@ -103,11 +104,12 @@ kept "an older table"
 damage "a newer table" "$record" newer
 kept "a newer table"
 
-# One value of the wrong type costs only its record: the board levelled up in the first save, and once more in the case,
-# keeps its levels.
-damage "a board's stars as text" "$record" edit vosk_board_data 'map(if .ID == 7 then .stars = "4" else . end)'
-level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
-[[ $level == 3 ]] || fail "a board's stars as text: the levelled-up board is at level $level"
+# One value of the wrong type costs only itself: the board levelled up in the first save, and once more in the case,
+# keeps its levels, and another board its own.
+damage "a board owned as text" "$record" edit vosk_board_data \
+    'map(if .ID == 1 then .isBuy = "yes" elif .ID == 7 then .level = 5 | .stars = "4" else . end)'
+levels=$(stored vosk_board_data | jq -c '[.[] | select(.ID == 1 or .ID == 7) | .level]')
+[[ $levels == "[3,5]" ]] || fail "a board owned as text: the boards are at levels $levels"
 
 # A balance of another type reads as the first one, one below nothing as nothing, and one beyond the counters' width as
 # the most that they hold.

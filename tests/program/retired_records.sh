@@ -19,14 +19,37 @@ jq -n --slurpfile boards "$old/vosk_board_data.json" --slurpfile levels "$old/Le
     HaveSeenFirstStartTutorial: 1
 } + ([range(2; 7)] | map({key: "Curr_Level_Is_Unlock_\(.)", value: "0"}) | from_entries)' >"$scratch/prefs.json"
 
+# Level 6 is now at place 4 and board 11 at place 9. Each launch rides the board to the level's chapter, Italy; the
+# launch that merges stores what it decided, so that the launch after it, which has nothing to merge, shows the same.
+ride() {
+    printf '%s\n' "until tappable Play" "tap Play" "until scene Italy" "until hero.board contains Board" \
+        "expect hero.board == Board10"
+}
+stored() {
+    printf '%s\n' "expect prefs.vosk_player_data.selectedBoardIndex == 9" \
+        "expect prefs.vosk_player_data.selectedLevelIndex == 4" "expect prefs.vosk_player_data.optionalMaxLevel == 4"
+}
+play() {
+    "$game/tolvane-drive" --language EN --scene main_runtime --prefs "$scratch/prefs.json" - >/dev/null \
+        2>"$scratch/err" || fail "$1: $(cat "$scratch/err")"
+}
+# Quit with the alert of the merge open.
+{
+    echo 'until tappable "Alert OK"'
+    stored
+    echo restart
+    # Told again, since its OK was not tapped.
+    echo 'until tappable "Alert OK"'
+    echo 'tap "Alert OK"'
+    ride
+    stored
+} | play "quit with the alert open"
+# The alert's OK tapped, and quit at the menu.
 {
     echo 'until tappable "Alert OK"'
     echo 'tap "Alert OK"'
     echo "until tappable Play"
-    echo "tap Play"
-    echo "until scene Italy"
-    echo "until hero.board contains Board"
-    echo "expect hero.board == Board10"
-} >"$scratch/play.drive"
-"$game/tolvane-drive" --language EN --scene main_runtime --prefs "$scratch/prefs.json" "$scratch/play.drive" \
-    >/dev/null 2>"$scratch/err" || fail "$(cat "$scratch/err")"
+    echo restart
+    ride
+    stored
+} | play "quit at the menu"

@@ -4,6 +4,7 @@
 #include "engine/base/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/json/JsonHelper.h"
 #include "game/data/records/BoardData.h"
 #include "game/data/records/Chapter.h"
 #include "game/data/records/ChapterData.h"
@@ -149,7 +150,7 @@ TEST_P(SelectionsTest, FollowTheirRecordsIntoTheTable) {
     Save save;
     test.change(save);
     save.Store();
-    if (test.told) Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"");
+    if (test.told) Drive("until tappable " + AlertOk() + "\ntap " + AlertOk());
     Drive("until tappable Riders");
 
     const GameDataManager& data = GameDataManager::Instance();
@@ -176,7 +177,7 @@ struct RecordCase {
     const char* what;
     const char* key;
     int place;
-    json change;  // merged into the record; a value that is no object takes its place
+    json change;  // merged into the record; a patch of it where it is a list; any other value takes its place
     bool told;
     std::function<void(const GameDataManager&)> expect;
 };
@@ -190,6 +191,8 @@ protected:
         json& record = save.List(test.key).at(test.place);
         if (test.change.is_object()) {
             record.update(test.change);
+        } else if (test.change.is_array()) {
+            record = record.patch(test.change);
         } else {
             record = test.change;
         }
@@ -236,30 +239,70 @@ protected:
     }
 };
 
-std::function<void(const GameDataManager&)> AuthoredBoard(int place) {
-    return [place](const GameDataManager& data) {
-        EXPECT_FALSE(data.GetBoardByID(place)->isBuy);
-        EXPECT_EQ(data.GetBoardByID(place)->level, 1);
+std::function<void(const GameDataManager&)> Board(int place, bool owned, int level) {
+    return [=](const GameDataManager& data) {
+        EXPECT_EQ(data.GetBoardByID(place)->isBuy, owned);
+        EXPECT_EQ(data.GetBoardByID(place)->level, level);
     };
 }
 
-// A value of the wrong type costs only its record, which comes as authored, and the player is told once.
-TEST_F(StoredProgressTest, OneBadValueCostsOnlyItsRecord) {
+// Of the player's part of a record, a value that cannot be read reads as a new save holds it and the rest stands; a
+// record whose identity cannot be read is dropped. The player is told once. A value that the table authors comes from
+// the table whatever the save holds, so a bad one costs nothing.
+TEST_F(StoredProgressTest, OneBadValueCostsOnlyItself) {
     const RecordCase cases[]{
-        {"stars as text", "vosk_board_data", 6, R"({"isBuy": true, "stars": "4"})"_json, true, AuthoredBoard(6)},
-        {"owned as text", "vosk_board_data", 6, R"({"isBuy": "yes", "level": 5})"_json, true, AuthoredBoard(6)},
-        {"a level of null", "vosk_board_data", 6, R"({"isBuy": true, "level": null})"_json, true, AuthoredBoard(6)},
-        {"an identity as text", "vosk_board_data", 6, R"({"isBuy": true, "ID": "7"})"_json, true, AuthoredBoard(6)},
-        {"no object", "vosk_board_data", 6, "a board", true, AuthoredBoard(6)},
-        {"null", "vosk_board_data", 6, nullptr, true, AuthoredBoard(6)},
-        {"a rider owned as text", "vosk_character_data", 3, R"({"isBuy": "yes"})"_json, true,
-         [](const GameDataManager& data) { EXPECT_FALSE(data.characterArray[3]->isBuy); }},
+        {"stars as text", "vosk_board_data", 6, R"({"isBuy": true, "stars": "4"})"_json, false, Board(6, true, 1)},
+        {"owned as text", "vosk_board_data", 6, R"({"isBuy": "yes", "level": 5})"_json, true, Board(6, false, 5)},
+        {"a level of null", "vosk_board_data", 6, R"({"isBuy": true, "level": null})"_json, true, Board(6, true, 1)},
+        {"an identity as text", "vosk_board_data", 6, R"({"isBuy": true, "ID": "7"})"_json, true, Board(6, false, 1)},
+        {"no object", "vosk_board_data", 6, "a board", true, Board(6, false, 1)},
+        {"null", "vosk_board_data", 6, nullptr, true, Board(6, false, 1)},
+        {"a rider owned as text", "vosk_character_data", 3, R"({"isBuy": "yes", "level": 2})"_json, true,
+         [](const GameDataManager& data) {
+             EXPECT_FALSE(data.characterArray[3]->isBuy);
+             EXPECT_EQ(data.characterArray[3]->level, 2);
+         }},
+        {"a rider without his identity", "vosk_character_data", 2,
+         R"([{"op": "remove", "path": "/ID"}, {"op": "add", "path": "/isBuy", "value": true},
+             {"op": "add", "path": "/level", "value": 30}])"_json,
+         true,
+         [](const GameDataManager& data) {
+             EXPECT_EQ(data.characterArray[0]->level, 1) << "no identity is no rider's";
+             EXPECT_FALSE(data.characterArray[2]->isBuy);
+         }},
         {"stars as a word", "vosk_chapter_level_data", 4, R"({"isPass": true, "stars": "three"})"_json, true,
-         [](const GameDataManager& data) { EXPECT_FALSE(data.GetChapterLevel(4)->isPass); }},
+         [](const GameDataManager& data) {
+             EXPECT_TRUE(data.GetChapterLevel(4)->isPass);
+             EXPECT_EQ(data.GetChapterLevel(4)->stars, 0);
+         }},
         {"a best score as text", "vosk_chapter_data", 2, R"({"highDistance": 300.0, "highScore": "12"})"_json, true,
-         [](const GameDataManager& data) { EXPECT_EQ(data.chapterData->GetChapterByID(1)->highDistance, 0); }},
-        {"bought as text", "vosk_chapter_data", 2, R"({"isPurchased": "yes"})"_json, true,
-         [](const GameDataManager& data) { EXPECT_FALSE(data.chapterData->GetChapterByID(1)->isPurchased); }},
+         [](const GameDataManager& data) {
+             EXPECT_EQ(data.chapterData->GetChapterByID(1)->highDistance, 300);
+             EXPECT_EQ(data.chapterData->GetChapterByID(1)->highScore, 0);
+         }},
+        {"a best score beyond a float", "vosk_chapter_data", 2, R"({"isPurchased": true, "highScore": 1e300})"_json,
+         true,
+         [](const GameDataManager& data) {
+             EXPECT_TRUE(data.chapterData->GetChapterByID(1)->isPurchased);
+             EXPECT_EQ(data.chapterData->GetChapterByID(1)->highScore, 0);
+         }},
+        {"bought as text", "vosk_chapter_data", 2, R"({"isPurchased": "yes", "highDistance": 300.0})"_json, true,
+         [](const GameDataManager& data) {
+             EXPECT_FALSE(data.chapterData->GetChapterByID(1)->isPurchased);
+             EXPECT_EQ(data.chapterData->GetChapterByID(1)->highDistance, 300);
+         }},
+        {"a piece collected as text", "vosk_chapter_data", 1,
+         R"([{"op": "add", "path": "/galleryImageList/0/pieceList/3/isCollected", "value": "yes"}])"_json, true,
+         [](const GameDataManager& data) {
+             EXPECT_FALSE(data.chapterData->GetChapterByID(6)->galleryImageList.at(0)->pieceList.at(3)->isCollected);
+         }},
+        {"a piece without its identity", "vosk_chapter_data", 1,
+         R"([{"op": "remove", "path": "/galleryImageList/0/pieceList/0/pieceID"},
+             {"op": "add", "path": "/galleryImageList/0/pieceList/0/isCollected", "value": true}])"_json,
+         true,
+         [](const GameDataManager& data) {
+             EXPECT_FALSE(data.chapterData->GetChapterByID(6)->galleryImageList.at(0)->pieceList.at(0)->isCollected);
+         }},
     };
     for (const RecordCase& test : cases) Run(test);
 }
@@ -285,26 +328,84 @@ TEST_F(StoredProgressTest, ALevelBeyondTheTableIsItsHighest) {
     for (const RecordCase& test : cases) Run(test);
 }
 
-/// A record with the player's part, which a second record of its identity without it stands before and after.
+/// Progress in the record at `place`, and other progress in a second record of its identity.
 struct Twice {
     const char* key;
     int place;
+    std::function<void(json& record, json& copy)> change;
+    std::function<void(const GameDataManager&)> expect;
 };
 
-// Of two records of one identity, the one with more of the player's progress is kept, wherever it stands.
-TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheOneWithMoreProgressIsKept) {
-    for (const auto& [key, place] : {Twice{"vosk_board_data", 3}, Twice{"vosk_character_data", 1},
-                                     Twice{"vosk_chapter_level_data", 0}, Twice{"vosk_chapter_data", 1}}) {
-        SCOPED_TRACE(key);
-        Save save = Save::WithProgress();
-        json& list = save.List(key);
-        const json authored = Save::AuthoredList(key)[place];
-        list.insert(list.begin() + place, authored);
-        list.push_back(authored);
-        save.Store();
-        Restart();
-        ExpectProgressKept();
-        Drive("until tappable " + AlertOk() + "\ntap " + AlertOk());
+void Collect(json& chapter, int painting, int piece) {
+    chapter["galleryImageList"][painting]["pieceList"][piece]["isCollected"] = true;
+}
+
+// Of two records of one identity, wherever each stands, the progress of both is kept: what either owns, passed,
+// bought, collected or was rewarded, and the higher of each level, count of stars, distance and score. Nothing is lost,
+// so nothing is told.
+TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheProgressOfBothIsKept) {
+    const Twice cases[]{
+        {"vosk_board_data", 8,
+         [](json& board, json& copy) {
+             board["isBuy"] = true;
+             copy["level"] = 6;
+         },
+         [](const GameDataManager& data) {
+             EXPECT_TRUE(data.GetBoardByID(8)->isBuy);
+             EXPECT_EQ(data.GetBoardByID(8)->level, 6);
+         }},
+        {"vosk_character_data", 4,
+         [](json& rider, json& copy) {
+             rider["level"] = 4;
+             copy["isBuy"] = true;
+         },
+         [](const GameDataManager& data) {
+             EXPECT_TRUE(data.characterArray[4]->isBuy);
+             EXPECT_EQ(data.characterArray[4]->level, 4);
+         }},
+        {"vosk_chapter_level_data", 5,
+         [](json& level, json& copy) {
+             level["isPass"] = true;
+             copy["stars"] = 3;
+         },
+         [](const GameDataManager& data) {
+             EXPECT_TRUE(data.GetChapterLevel(5)->isPass);
+             EXPECT_EQ(data.GetChapterLevel(5)->stars, 3);
+         }},
+        {"vosk_chapter_data", 2,
+         [](json& chapter, json& copy) {
+             chapter.update(R"({"isPurchased": true, "highDistance": 700.0, "highScore": 50.0})"_json);
+             for (int piece : {0, 1, 2}) Collect(chapter, 0, piece);
+             chapter["galleryImageList"][1]["isRewardGot"] = true;
+             copy.update(R"({"highDistance": 600.0, "highScore": 51.0})"_json);
+             Collect(copy, 0, 3);
+         },
+         [](const GameDataManager& data) {
+             const Chapter& chapter = *data.chapterData->GetChapterByID(1);
+             EXPECT_TRUE(chapter.isPurchased);
+             EXPECT_EQ(chapter.highDistance, 700);
+             EXPECT_EQ(chapter.highScore, 51);
+             for (int piece : {0, 1, 2, 3})
+                 EXPECT_TRUE(chapter.galleryImageList.at(0)->pieceList.at(piece)->isCollected);
+             EXPECT_TRUE(chapter.galleryImageList.at(1)->isRewardGot);
+         }},
+    };
+    for (const Twice& test : cases) {
+        for (const bool copyFirst : {true, false}) {
+            SCOPED_TRACE(std::string(test.key) + (copyFirst ? ", the copy first" : ", the copy last"));
+            Save save = Save::WithProgress();
+            json& list = save.List(test.key);
+            json copy = Save::AuthoredList(test.key)[test.place];
+            test.change(list[test.place], copy);
+            list.insert(copyFirst ? list.begin() : list.end(), copy);
+            save.Store();
+            for (int launch = 0; launch < 2; ++launch) {
+                Restart();
+                ExpectProgressKept();
+                test.expect(*data);
+                ExpectTold(false);
+            }
+        }
     }
 }
 
@@ -357,6 +458,121 @@ TEST_F(GameDataTest, ALevelSelectionThatIsNoWholeNumberCostsOnlyItself) {
         EXPECT_EQ(data->userData()->optionalMaxLevel, 1);
         EXPECT_EQ(data->userData()->selectChapterID, 1) << "the chapter of the level selected";
         Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+    }
+}
+
+/// The player record as a save holds it with board 4 owned and equipped and a name, with `member` written as `text`.
+std::string PlayerRecord(const char* member, const char* text) {
+    json user = Save::Authored("vosk_player_data");
+    user.update({{"userName", "Mira"}, {"selectedBoardIndex", 3}, {"isPlayingPurchasedChapter", true}});
+    user[member] = "@";
+    std::string stored = user.dump();
+    stored.replace(stored.find("\"@\""), 3, text);
+    return stored;
+}
+
+// A value of the player record that cannot be read reads as a new save holds it; the rest of the record stands, and
+// the player is told once. A name that holds half of a pair of UTF-16 halves is no text, though the JSON around it is.
+TEST_F(GameDataTest, AValueOfThePlayerRecordThatCannotBeReadCostsOnlyItself) {
+    json boards = Save::Authored("vosk_board_data");
+    boards[3]["isBuy"] = true;
+    Prefs::SetString("vosk_board_data", boards.dump());
+    const std::tuple<const char*, const char*> cases[]{{"userName", "5"},
+                                                       {"userName", R"("Mi\ud800ra")"},
+                                                       {"userName", R"("\udc00")"},
+                                                       {"isPlayingPurchasedChapter", R"("yes")"},
+                                                       {"virtualGoods", R"({"gem": "x"})"},
+                                                       {"achievements", "7"}};
+    for (const auto& [member, text] : cases) {
+        const std::string stored = PlayerRecord(member, text);
+        SCOPED_TRACE(stored);
+        Prefs::SetString("vosk_player_data", stored);
+        for (const bool first : {true, false}) {
+            Restart();
+            const UserData& user = *data->userData();
+            EXPECT_EQ(data->GetEquipedBoard()->ID, 4);
+            EXPECT_EQ(user.userName, member == std::string("userName") ? "" : "Mira");
+            EXPECT_EQ(user.isPlayingPurchasedChapter, member != std::string("isPlayingPurchasedChapter"));
+            EXPECT_FALSE(user.virtualGoods.has_value());
+            if (first) {
+                EXPECT_EQ(Prefs::GetString("vosk_player_data_unreadable"), stored);
+                Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
+            } else {
+                Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+            }
+        }
+    }
+}
+
+/// The stored boards and riders hold the owned records and levels that the game holds, in its order, and the stored
+/// player record its selections.
+void ExpectStoredAsHeld() {
+    const GameDataManager& data = GameDataManager::Instance();
+    const auto progress = [](const json& list) {
+        std::vector<std::tuple<int, bool, int>> held;
+        for (const json& record : list) {
+            held.emplace_back(record.value("ID", -1), record.value("isBuy", false), record.value("level", 1));
+        }
+        return held;
+    };
+    EXPECT_EQ(progress(json::parse(Prefs::GetString("vosk_board_data"))),
+              progress(json::parse(JsonHelper::Serialize(data.boardArray()))));
+    EXPECT_EQ(progress(json::parse(Prefs::GetString("vosk_character_data"))),
+              progress(json::parse(JsonHelper::Serialize(data.characterArray))));
+    const json user = json::parse(Prefs::GetString("vosk_player_data"));
+    EXPECT_EQ(user["selectedBoardIndex"], data.userData()->selectedBoardIndex);
+    EXPECT_EQ(user["selectedCharacterIndex"], data.userData()->selectedCharacterIndex);
+}
+
+/// Stored lists that the merge changes though nothing in them is damaged, and what the launches after it show.
+struct Merge {
+    const char* name;
+    std::function<void(Save&)> change;
+    int board;  // the ID of the board equipped
+    int rider;
+};
+
+// What the merge decides is stored at the launch that makes it, so that the launch after it, where the stored lists
+// are those of the table, shows the same.
+TEST_F(GameDataTest, WhatTheMergeDecidesHoldsAtTheLaunchAfterIt) {
+    const Merge cases[]{
+        {"ABoardAndARiderMissing",
+         [](Save& save) {
+             save.boards[3]["isBuy"] = save.riders[1]["isBuy"] = true;
+             save.boards.erase(2);  // board 3
+             save.riders.erase(0);
+             save.user["selectedBoardIndex"] = 2;  // board 4
+             save.user["selectedCharacterIndex"] = 0;
+         },
+         4, 1},
+        {"TheRidersReversed",
+         [](Save& save) {
+             save.riders[3]["isBuy"] = true;
+             std::ranges::reverse(save.riders);
+             save.user["selectedCharacterIndex"] = std::ssize(save.riders) - 4;
+         },
+         1, 3},
+        {"ABoardBeyondItsHighestLevel",
+         [](Save& save) {
+             save.boards[4].update(R"({"isBuy": true, "level": 31})"_json);
+             save.user["selectedBoardIndex"] = 4;
+         },
+         5, 0},
+    };
+    for (const Merge& test : cases) {
+        SCOPED_TRACE(test.name);
+        Save save;
+        test.change(save);
+        save.Store();
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(Format("launch {0}", launch));
+            Restart();
+            EXPECT_EQ(data->GetEquipedBoard()->ID, test.board);
+            EXPECT_EQ(data->GetEquipedCharacter()->ID, test.rider);
+            EXPECT_EQ(data->GetBoardByID(4)->level, test.board == 5 ? 30 : 1);
+            Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+            ExpectStoredAsHeld();
+        }
     }
 }
 

@@ -70,12 +70,13 @@ TEST_F(StartUpTest, AFinishedTutorialLeadsToTheMenuAndSoDoesALogOut) {
 }
 
 TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
-    // A list whose records cannot be read loses only those: they come as authored, as all do here.
+    // A list, or the player record, whose records or values cannot be read loses only those: they come as a new save
+    // holds them, as all do here.
     constexpr bool kWhole = true, kRecords = false;
     const std::tuple<std::string, const char*, bool> cases[]{
         {"vosk_player_data", "{\"selectChapterID\": 1", kWhole},
         {"vosk_player_data", "[]", kWhole},
-        {"vosk_player_data", R"({"userID": 7})", kWhole},
+        {"vosk_player_data", R"({"userID": 7})", kRecords},
         {"vosk_chapter_data", R"({"chapterID": 0})", kWhole},
         {"vosk_chapter_data", "[]", kWhole},
         {"vosk_chapter_level_data", "null", kWhole},
@@ -83,7 +84,7 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         {"vosk_board_data", "[null]", kRecords},
         {"vosk_board_data", R"([{"ID": 1, "level": 2.5}])", kRecords},
         {"vosk_character_data", R"([{"ID": 0, "level": "top"}])", kRecords},
-        {"vosk_character_data", R"([{"ID": 0, "abilityTable": {}}])", kRecords},
+        {"vosk_character_data", R"([{"ID": 0, "isBuy": 1}])", kRecords},
         {"vosk_adbox_data1", "\xff", kWhole},
         {"vosk_adbox_data1", R"({"type": 7})", kWhole},
         {"vosk_adbox_data1", R"({"type": 1, "startDate": 0, "endDate": -9223372036854775808})", kWhole}};

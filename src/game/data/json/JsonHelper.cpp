@@ -1,5 +1,7 @@
 #include "game/data/json/JsonHelper.h"
 
+#include <cctype>
+
 #include "game/data/json/JsonReader.h"
 #include "game/data/json/JsonWriter.h"
 #include "game/data/json/RecordForms.h"
@@ -40,6 +42,70 @@ std::vector<std::string> Elements(std::string_view text) {
     return elements;
 }
 
+template <class T>
+std::vector<std::string> ReadPlayersPart(std::string_view text, T& record) {
+    const Reader::Json json = Parse(StandInForLoneHalves(text));
+    if (!json.is_object()) throw Error("expected an object");
+    Salvager form(json);
+    PlayerPart(form, record);
+    return std::move(form.unreadable);
+}
+
+namespace {
+
+/// The code unit of the escape "\uXXXX" at `at`, if there is one.
+std::optional<unsigned> Escaped(std::string_view text, size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+    unsigned unit = 0;
+    for (const char digit : text.substr(at + 2, 4)) {
+        const int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
+                          : std::isxdigit(static_cast<unsigned char>(digit))
+                              ? std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10
+                              : -1;
+        if (value < 0) return std::nullopt;
+        unit = unit * 16 + static_cast<unsigned>(value);
+    }
+    return unit;
+}
+
+bool IsHigh(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+
+bool IsLow(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
+
+}  // namespace
+
+std::string StandInForLoneHalves(std::string_view text) {
+    constexpr size_t kEscape = 6;  // "\uXXXX"
+    std::string result;
+    result.reserve(text.size());
+    bool inText = false;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (!inText || c != '\\') {
+            if (c == '"') inText = !inText;
+            result += c;
+            ++at;
+            continue;
+        }
+        const std::optional<unsigned> unit = Escaped(text, at);
+        if (IsHigh(unit) && IsLow(Escaped(text, at + kEscape))) {
+            result.append(text.substr(at, 2 * kEscape));
+            at += 2 * kEscape;
+        } else if (IsHigh(unit) || IsLow(unit)) {
+            result += "\\uffff";
+            at += kEscape;
+        } else {
+            result.append(text.substr(at, std::min<size_t>(2, text.size() - at)));
+            at += 2;
+        }
+    }
+    return result;
+}
+
 std::optional<int> IntegerMember(std::string_view text, const char* name) {
     const Reader::Json json = Reader::Json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
@@ -66,6 +132,12 @@ template std::string Serialize(const Shared<BoardData>&);
 template std::string Serialize(const Shared<CharacterData>&);
 template std::string Serialize(const TolvaneAchievement&);
 template std::string Serialize(const JsonMembers&);
+
+template std::vector<std::string> ReadPlayersPart(std::string_view, UserData&);
+template std::vector<std::string> ReadPlayersPart(std::string_view, Chapter&);
+template std::vector<std::string> ReadPlayersPart(std::string_view, ChapterLevel&);
+template std::vector<std::string> ReadPlayersPart(std::string_view, BoardData&);
+template std::vector<std::string> ReadPlayersPart(std::string_view, CharacterData&);
 
 template AdBox Deserialize(std::string_view);
 template UserData Deserialize(std::string_view);

@@ -32,6 +32,16 @@ std::vector<T> DeserializeToList(std::string_view text) {
 /// for a text that is no array.
 std::vector<std::string> Elements(std::string_view text);
 
+/// Reads into `record`, which holds what a new save holds, the player's part of the stored record `text` value by value
+/// (RecordForms.h lists it): a value that cannot be read keeps what `record` held. Returns each such value, by its path
+/// and why. Throws `Error` for a text that is no object.
+template <class T>
+std::vector<std::string> ReadPlayersPart(std::string_view text, T& record);
+
+/// `text` with each escape of half a pair of UTF-16 halves, which no JSON reader takes and no text can hold, in place
+/// of a stand-in that `ReadPlayersPart` refuses: so such a value costs only itself, and not all the JSON around it.
+std::string StandInForLoneHalves(std::string_view text);
+
 /// The member `name` of a JSON object, where it is a whole number that an int holds; none otherwise, and for a text
 /// that is no object.
 std::optional<int> IntegerMember(std::string_view text, const char* name);

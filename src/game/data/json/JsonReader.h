@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/data/json/EnumNames.h"
@@ -121,6 +124,92 @@ private:
     }
 
     const Json& object;
+};
+
+/// The form that reads a record value by value into one that holds what a new save holds: a value that cannot be read
+/// leaves its member as it was, and is noted in `unreadable`, so that it costs only itself. Lists of records are read
+/// by `Each`, element by element.
+class Salvager {
+public:
+    using Json = Reader::Json;
+
+    /// The stand-in of half of a pair of UTF-16 halves, which no text can hold: a text that holds it cannot be read.
+    static constexpr std::string_view kStandIn = "\xEF\xBF\xBF";  // U+FFFF
+
+    explicit Salvager(const Json& source, std::string path = "") : object(source), prefix(std::move(path)) {}
+
+    template <class T>
+    void operator()(const char* name, T& member) {
+        const auto found = object.find(name);
+        if (found == object.end()) return;
+        try {
+            if (HoldsStandIn(*found)) throw Error("half of a pair of UTF-16 halves");
+            // Tried on a value of its own first, so that a failure leaves the member whole.
+            Reader::Read(*found, *std::make_unique<T>());
+            Reader::Read(*found, member);
+        } catch (const Error& error) {
+            unreadable.push_back(prefix + name + ": " + error.what());
+        }
+    }
+
+    /// A member that reads as `otherwise` when it cannot be read, and then costs nothing more.
+    template <class T>
+    void OrElse(const char* name, T& member, T otherwise) {
+        const size_t before = unreadable.size();
+        (*this)(name, member);
+        if (unreadable.size() == before) return;
+        unreadable.resize(before);
+        member = otherwise;
+    }
+
+    void Computed(const char*, auto) {}
+    void BackLink(const char*, const auto&) {}
+
+    /// The elements of the list `name` into the records of `list` of their identities, each by `PlayerPart`. An
+    /// element whose identity `list` lacks is left out; one whose identity cannot be read is noted.
+    template <class T>
+    void Each(const char* name, std::vector<std::shared_ptr<T>>& list, int T::*identity, const char* identityName) {
+        const auto found = object.find(name);
+        if (found == object.end()) return;
+        if (!found->is_array()) {
+            unreadable.push_back(prefix + name + ": expected an array");
+            return;
+        }
+        for (size_t at = 0; at < found->size(); ++at) {
+            const Json& element = (*found)[at];
+            const std::string path = prefix + name + "[" + std::to_string(at) + "].";
+            const auto id = element.is_object() ? element.find(identityName) : element.end();
+            int value = 0;
+            try {
+                if (id == element.end()) throw Error(std::string("no ") + identityName);
+                Reader::Read(*id, value);
+            } catch (const Error& error) {
+                unreadable.push_back(path + error.what());
+                continue;
+            }
+            const auto record = std::ranges::find(list, value, [identity](const auto& row) { return *row.*identity; });
+            if (record == list.end()) continue;
+            Salvager inner(element, path);
+            PlayerPart(inner, **record);
+            unreadable.insert(unreadable.end(), inner.unreadable.begin(), inner.unreadable.end());
+        }
+    }
+
+    /// Each value that could not be read, by its path in the record and why.
+    std::vector<std::string> unreadable;
+
+private:
+    static bool HoldsStandIn(const Json& json) {
+        if (json.is_string()) return json.get_ref<const std::string&>().find(kStandIn) != std::string::npos;
+        if (json.is_array()) return std::ranges::any_of(json, HoldsStandIn);
+        if (!json.is_object()) return false;
+        return std::ranges::any_of(json.items(), [](const auto& item) {
+            return item.key().find(kStandIn) != std::string::npos || HoldsStandIn(item.value());
+        });
+    }
+
+    const Json& object;
+    std::string prefix;
 };
 
 }  // namespace JsonHelper

@@ -63,6 +63,40 @@ void ListMembers(auto& form, UserData& record) {
     JSON_MEMBERS(virtualGoods, achievements);
 }
 
+// The player's part of each record: what play changes in it, which a load reads value by value into the record as a
+// new save holds it. The rest of a stored list's record comes from its authored table; all of the player record is
+// the player's.
+
+void PlayerPart(auto& form, GalleryImagePiece& record) {
+    JSON_MEMBERS(isCollected);
+}
+
+void PlayerPart(auto& form, GalleryImage& record) {
+    JSON_MEMBERS(isRewardGot);
+    form.Each("pieceList", record.pieceList, &GalleryImagePiece::pieceID, "pieceID");
+}
+
+void PlayerPart(auto& form, Chapter& record) {
+    JSON_MEMBERS(isPurchased, chapterBestScore, highDistance, highScore);
+    form.Each("galleryImageList", record.galleryImageList, &GalleryImage::ID, "ID");
+}
+
+void PlayerPart(auto& form, ChapterLevel& record) {
+    JSON_MEMBERS(stars, isPass);
+}
+
+void PlayerPart(auto& form, BoardData& record) {
+    JSON_MEMBERS(isBuy, level, levelCoinReward);
+}
+
+void PlayerPart(auto& form, CharacterData& record) {
+    JSON_MEMBERS(isBuy, level);
+}
+
+void PlayerPart(auto& form, UserData& record) {
+    ListMembers(form, record);
+}
+
 JSON_FORM(Kestrow::Achievement::TolvaneAchievement, AchievementID, eventType, AchievementType, AchievementIncreaseType,
           RewardType, HiddenAchievement, UnlockedStatus, Title, Description, RewardPoints, LockedImage, UnlockedImage,
           UnlockedSound, ProgressTarget, ProgressCurrent, MissionLevel)

@@ -143,6 +143,7 @@ void GameDataManager::LoadRecords() {
 
     store.userData = user;
     store.chapterData = chapterData->chapterList;
+    store.StoreWhatTheLoadDecided();
     // Stored in the commit of the merge itself, so that a quit or a kill before the alert's OK leaves them to be told.
     if (std::exchange(store.foundDamage, false)) Prefs::SetInt(kDamageUntoldKey, 1);
     if (std::exchange(store.foundRetired, false)) Prefs::SetInt(kRetiredUntoldKey, 1);
@@ -168,10 +169,11 @@ void GameDataManager::TellWhatTheMergeDropped() {
 }
 
 void GameDataManager::FollowSelectionsToTheirRecords(const DataManager& store) {
-    for (auto [selection, places] : {std::pair{&user->selectedBoardIndex, &store.boardPlaces},
-                                     std::pair{&user->selectedCharacterIndex, &store.characterPlaces},
-                                     std::pair{&user->selectedLevelIndex, &store.levelPlaces},
-                                     std::pair{&user->optionalMaxLevel, &store.levelPlaces}}) {
+    const DataManager::Loaded& loaded = store.loaded;
+    for (auto [selection, places] : {std::pair{&user->selectedBoardIndex, &loaded.boards.merged.places},
+                                     std::pair{&user->selectedCharacterIndex, &loaded.characters.merged.places},
+                                     std::pair{&user->selectedLevelIndex, &loaded.levels.merged.places},
+                                     std::pair{&user->optionalMaxLevel, &loaded.levels.merged.places}}) {
         *selection = DataManager::Follow(*places, *selection);
     }
     ResetSelectionsOutsideTheirLists();

@@ -69,37 +69,42 @@ auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std:
     }
 }
 
-template <class Parser>
-auto ReadOrSeed(const char* key, const char* seed, Parser parse, bool& foundDamage) {
-    if (auto stored = ReadStored(key, parse, foundDamage)) return std::move(*stored);
-    return TableAsset::Parse(seed, [&](const std::string& text) {
-        auto record = parse(text);
-        Prefs::SetString(key, text);
-        return record;
-    });
-}
-
 void Store(std::string_view key, const auto& record) {
     Prefs::SetString(key, JsonHelper::Serialize(record));
 }
 
-/// Parses a stored list by merging it into its authored table, noting in `places` where each stored place went. A merge
-/// that dropped records notes whether they were retired or damaged, and keeps the text as it was under a key of its
-/// own; one that dropped or added records is stored at once, so that the player is told of what was dropped only once.
+/// Reads a stored list by merging it into its authored table, or seeds it. A merge that could not read everything, or
+/// dropped a retired record, keeps the text as it was under a key of its own.
 template <class Record>
-auto Merging(const char* key, RecordParsing::Merged<Record> (*merge)(std::string_view), bool& foundDamage,
-             bool& foundRetired, std::vector<int>& places) {
-    return [key, merge, &foundDamage, &foundRetired, &places](std::string_view text) {
-        RecordParsing::Merged<Record> merged = merge(text);
-        if (merged.dropped > 0) {
-            foundDamage = foundDamage || merged.dropped > merged.retired;
-            foundRetired = foundRetired || merged.retired > 0;
-            Prefs::SetString(std::string(key) + "_unreadable", std::string(text));
-        }
-        if (merged.dropped > 0 || merged.added > 0) Store(key, merged.records);
-        places = std::move(merged.places);
-        return std::move(merged.records);
+DataManager::LoadedList<Record> ReadList(const char* key, const char* seed,
+                                         RecordParsing::Merged<Record> (*merge)(std::string_view), bool& foundDamage,
+                                         bool& foundRetired) {
+    DataManager::LoadedList<Record> list;
+    const auto parse = [&](std::string_view text) {
+        list.stored = std::string(text);
+        return merge(text);
     };
+    if (auto merged = ReadStored(key, parse, foundDamage)) {
+        list.merged = std::move(*merged);
+        const bool damaged = list.merged.Damaged(), retired = list.merged.Retired();
+        if (damaged || retired) KeepAside(std::string(key) + "_unreadable", *list.stored);
+        foundDamage = foundDamage || damaged;
+        foundRetired = foundRetired || retired;
+        return list;
+    }
+    list.stored.reset();
+    list.merged = TableAsset::Parse(seed, [&](const std::string& text) {
+        auto merged = merge(text);
+        Prefs::SetString(key, text);
+        return merged;
+    });
+    return list;
+}
+
+/// Stores the records of a stored list whose merge changed it.
+template <class Record>
+void StoreIfChanged(const char* key, const DataManager::LoadedList<Record>& list, const auto& records) {
+    if (list.stored && list.merged.changed) Store(key, records);
 }
 
 template <class Row>
@@ -121,37 +126,70 @@ const GameDataManager* LoadedGame() {
 
 void DataManager::SetPlayerData() {
     const char* key = PrefsKey::VOSK_PLAYER_DATA;
-    userData = std::make_shared<UserData>(ReadOrSeed(key, key, JsonHelper::Deserialize<UserData>, foundDamage));
+    // A value that cannot be read reads as the seed holds it, and the rest stands.
+    const UserData seed = TableAsset::Parse(key, JsonHelper::Deserialize<UserData>);
+    const auto parse = [&](std::string_view text) {
+        UserData user = seed;
+        const std::vector<std::string> unreadable = JsonHelper::ReadPlayersPart(text, user);
+        for (const std::string& value : unreadable) {
+            Log::Warning(
+                Format("A value of the stored {0} cannot be read, and reads as a new save holds it: {1}", key, value));
+        }
+        loaded.userUnreadable = !unreadable.empty();
+        if (loaded.userUnreadable) {
+            KeepAside(std::string(key) + "_unreadable", std::string(text));
+            foundDamage = true;
+        }
+        return user;
+    };
+    loaded.userUnreadable = false;
+    if (auto user = ReadStored(key, parse, foundDamage)) {
+        userData = std::make_shared<UserData>(std::move(*user));
+    } else {
+        Prefs::SetString(key, TableAsset::Text(key));
+        userData = std::make_shared<UserData>(seed);
+    }
+    loaded.user = JsonHelper::Serialize(*userData);
 }
 
 std::vector<std::shared_ptr<Chapter>> DataManager::SetChapterData() {
     const char* key = PrefsKey::VOSK_CHAPTER_DATA;
-    std::vector<int> places;  // a chapter is selected by its identity
-    chapterData =
-        ReadOrSeed(key, key, Merging(key, RecordParsing::Chapters, foundDamage, foundRetired, places), foundDamage);
+    loaded.chapters = ReadList(key, key, RecordParsing::Chapters, foundDamage, foundRetired);
+    chapterData = loaded.chapters.merged.records;
     return chapterData;
 }
 
 std::vector<std::shared_ptr<ChapterLevel>> DataManager::SetChapterLevelData() {
     const char* key = PrefsKey::VOSK_CHAPTER_LEVEL_DATA;
-    return ReadOrSeed(key, kLevelTable, Merging(key, RecordParsing::Levels, foundDamage, foundRetired, levelPlaces),
-                      foundDamage);
+    loaded.levels = ReadList(key, kLevelTable, RecordParsing::Levels, foundDamage, foundRetired);
+    return loaded.levels.merged.records;
 }
 
 std::vector<std::shared_ptr<BoardData>> DataManager::SetBoardData() {
     const char* key = PrefsKey::VOSK_BOARD_DATA;
-    return ReadOrSeed(key, key, Merging(key, RecordParsing::Boards, foundDamage, foundRetired, boardPlaces),
-                      foundDamage);
+    loaded.boards = ReadList(key, key, RecordParsing::Boards, foundDamage, foundRetired);
+    return loaded.boards.merged.records;
 }
 
 std::vector<std::shared_ptr<CharacterData>> DataManager::SetCharacterData() {
     const char* key = PrefsKey::VOSK_CHARACTER_DATA;
-    return ReadOrSeed(key, key, Merging(key, RecordParsing::Characters, foundDamage, foundRetired, characterPlaces),
-                      foundDamage);
+    loaded.characters = ReadList(key, key, RecordParsing::Characters, foundDamage, foundRetired);
+    return loaded.characters.merged.records;
 }
 
 int DataManager::Follow(const std::vector<int>& places, int place) {
     return Indexes(place, places) ? places[place] : UserData::kNone;
+}
+
+void DataManager::StoreWhatTheLoadDecided() const {
+    const GameDataManager* game = LoadedGame();
+    if (!game) return;
+    StoreIfChanged(PrefsKey::VOSK_CHAPTER_DATA, loaded.chapters, game->chapterData->chapterList);
+    StoreIfChanged(PrefsKey::VOSK_CHAPTER_LEVEL_DATA, loaded.levels, game->chapterLevels);
+    StoreIfChanged(PrefsKey::VOSK_BOARD_DATA, loaded.boards, game->boardArray());
+    StoreIfChanged(PrefsKey::VOSK_CHARACTER_DATA, loaded.characters, game->characterArray);
+    std::string user = JsonHelper::Serialize(*game->userData());
+    if (loaded.userUnreadable || user != loaded.user) Prefs::SetString(PrefsKey::VOSK_PLAYER_DATA, std::move(user));
 }
 
 const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox() {

@@ -11,6 +11,7 @@
 
 #include "game/core/singleton/Singleton.h"
 #include "game/data/records/AdBox.h"
+#include "game/data/store/RecordParsing.h"
 
 struct BoardData;
 struct Chapter;
@@ -40,17 +41,31 @@ public:
     std::shared_ptr<UserData> userData;
     std::vector<std::shared_ptr<Chapter>> chapterData;
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
-    /// A stored record was unreadable, and was seeded again with its text kept under its key plus "_unreadable"; or a
-    /// stored list held records that its merge into the authored one dropped for another reason than their
-    /// retirement, and was kept so too.
+    /// What the last load made of a stored list: its merge into the table, and the text it merged, which is none where
+    /// the list was seeded.
+    template <class Record>
+    struct LoadedList {
+        RecordParsing::Merged<Record> merged;
+        std::optional<std::string> stored;
+    };
+    /// What the last load read, for the start-up to follow the player record's selections through and to store.
+    struct Loaded {
+        LoadedList<Chapter> chapters;  // a chapter is selected by its identity
+        LoadedList<ChapterLevel> levels;
+        LoadedList<BoardData> boards;
+        LoadedList<CharacterData> characters;
+        /// The player record as it was read, in the form the game stores it.
+        std::string user;
+        /// Values of the stored player record could not be read, so what was read differs from what is stored.
+        bool userUnreadable = false;
+    };
+    Loaded loaded;
+    /// Something stored could not be read: a whole record, seeded again with its text kept under its key plus
+    /// "_unreadable", or a record or value of a list or of the player record, whose text was kept so too; or a
+    /// stored record's progress did not fit its table.
     bool foundDamage = false;
-    /// A stored list held records of identities that the tables no longer have, which its merge dropped.
+    /// A stored list held records of identities that the tables no longer have, and its text was kept so too.
     bool foundRetired = false;
-    /// Where each place of the stored lists of levels, boards and riders went in their merge into the tables at the
-    /// last load: the player record's selections are such places. -1 where a record is gone.
-    std::vector<int> levelPlaces;
-    std::vector<int> boardPlaces;
-    std::vector<int> characterPlaces;
 
     // Loaders. A missing or malformed asset is a `FatalError`.
 
@@ -69,6 +84,10 @@ public:
     static std::string LoadTxt(std::string_view path);
     /// The place now of the record that was at `place` of a stored list; `UserData::kNone` where it is gone.
     static int Follow(const std::vector<int>& places, int place);
+    /// Once the game data manager holds the records of a load and has followed the selections: stores, within the
+    /// frame and so in one commit, each list that its merge changed, and the player record where it differs from what
+    /// is stored. So the launch after a merge finds what this one decided.
+    void StoreWhatTheLoadDecided() const;
 
     // Savers
 

@@ -1,6 +1,7 @@
 #include "game/data/store/RecordParsing.h"
 
-#include <tuple>
+#include <algorithm>
+#include <ranges>
 
 #include "engine/base/Log.h"
 #include "game/data/json/JsonHelper.h"
@@ -21,67 +22,97 @@ void Require(bool holds, const char* otherwise) {
     if (!holds) throw JsonHelper::Error(otherwise);
 }
 
-// For each kind of record: whether the player's part of a stored record fits the authored one, how much progress it
-// holds (of two records of one identity the one with more is kept), and the copying of that part into the authored
-// record.
+// For each kind of record: a copy of the authored record for a stored one's part to be read into, whether that part
+// fits the authored record, the joining of the parts of two records of one identity, and the copying of the part into
+// the authored record, which says whether it brought a value down to what the table allows.
+
+template <class Record>
+std::shared_ptr<Record> Fresh(const Record& authored) {
+    return std::make_shared<Record>(authored);
+}
+
+/// With paintings of its own, which the part read into it leaves the authored ones alone.
+std::shared_ptr<Chapter> Fresh(const Chapter& authored) {
+    auto chapter = std::make_shared<Chapter>(authored);
+    for (auto& painting : chapter->galleryImageList) painting = painting->Snapshot();
+    return chapter;
+}
 
 bool Fits(const Chapter&, const Chapter&) {
     return true;
 }
 
-auto Progress(const Chapter& chapter) {
-    return std::tuple(chapter.isPurchased, chapter.highDistance, chapter.highScore);
+/// Both are copies of one authored chapter, so their paintings and pieces stand at the same places.
+void Join(Chapter& chapter, const Chapter& other) {
+    chapter.isPurchased = chapter.isPurchased || other.isPurchased;
+    chapter.chapterBestScore = std::max(chapter.chapterBestScore, other.chapterBestScore);
+    chapter.highDistance = std::max(chapter.highDistance, other.highDistance);
+    chapter.highScore = std::max(chapter.highScore, other.highScore);
+    for (size_t i = 0; i < chapter.galleryImageList.size(); ++i) {
+        GalleryImage& painting = *chapter.galleryImageList[i];
+        const GalleryImage& otherPainting = *other.galleryImageList[i];
+        painting.isRewardGot = painting.isRewardGot || otherPainting.isRewardGot;
+        for (size_t j = 0; j < painting.pieceList.size(); ++j) {
+            painting.pieceList[j]->isCollected =
+                painting.pieceList[j]->isCollected || otherPainting.pieceList[j]->isCollected;
+        }
+    }
 }
 
-/// The paintings and their pieces are matched by their identities too.
-void KeepProgress(Chapter& chapter, const Chapter& stored) {
+bool KeepProgress(Chapter& chapter, const Chapter& stored) {
     chapter.isPurchased = stored.isPurchased;
     chapter.chapterBestScore = stored.chapterBestScore;
     chapter.highDistance = stored.highDistance;
     chapter.highScore = stored.highScore;
-    for (const auto& painting : chapter.galleryImageList) {
-        const auto storedPainting = FindRecord(stored.galleryImageList, &GalleryImage::ID, painting->ID);
-        if (!storedPainting) continue;
-        painting->isRewardGot = storedPainting->isRewardGot;
-        for (const auto& piece : painting->pieceList) {
-            const auto storedPiece = FindRecord(storedPainting->pieceList, &GalleryImagePiece::pieceID, piece->pieceID);
-            if (storedPiece) piece->isCollected = storedPiece->isCollected;
+    for (size_t i = 0; i < chapter.galleryImageList.size(); ++i) {
+        GalleryImage& painting = *chapter.galleryImageList[i];
+        const GalleryImage& storedPainting = *stored.galleryImageList[i];
+        painting.isRewardGot = storedPainting.isRewardGot;
+        for (size_t j = 0; j < painting.pieceList.size(); ++j) {
+            painting.pieceList[j]->isCollected = storedPainting.pieceList[j]->isCollected;
         }
     }
+    return false;
 }
 
 bool Fits(const ChapterLevel&, const ChapterLevel&) {
     return true;
 }
 
-auto Progress(const ChapterLevel& level) {
-    return std::tuple(level.isPass, level.stars);
+void Join(ChapterLevel& level, const ChapterLevel& other) {
+    level.isPass = level.isPass || other.isPass;
+    level.stars = std::max(level.stars, other.stars);
 }
 
 /// Every load unlocks a level; what the player unlocked is stored under keys of its own.
-void KeepProgress(ChapterLevel& level, const ChapterLevel& stored) {
+bool KeepProgress(ChapterLevel& level, const ChapterLevel& stored) {
     level.stars = stored.stars;
     level.isPass = stored.isPass;
+    return false;
 }
 
 bool Fits(const BoardData&, const BoardData& stored) {
     return stored.level >= 1;
 }
 
-auto Progress(const BoardData& board) {
-    return std::tuple(board.isBuy, board.level);
+/// The coins of a level-up go with the level.
+void Join(BoardData& board, const BoardData& other) {
+    board.isBuy = board.isBuy || other.isBuy;
+    if (other.level <= board.level) return;
+    board.level = other.level;
+    board.levelCoinReward = other.levelCoinReward;
 }
 
 /// A level beyond the board's highest, which no level-up reaches, is brought down to it. The price, the coin multiplier
 /// and the earning follow from the level.
-void KeepProgress(BoardData& board, const BoardData& stored) {
+bool KeepProgress(BoardData& board, const BoardData& stored) {
     board.isBuy = stored.isBuy;
     board.level = std::min(stored.level, board.MaxLevel);
     board.levelCoinReward = stored.levelCoinReward;
-    if (board.level != stored.level) {
-        Log::Warning(Format("The stored board {0} at level {1} is brought to its highest, {2}", board.ID, stored.level,
-                            board.level));
-    }
+    if (board.level == stored.level) return false;
+    Log::Warning(Format("The stored board {0} at level {1} is brought to its highest, {2}", board.ID, stored.level,
+                        board.level));
+    return true;
 }
 
 /// No level-up raises a rider beyond `maxLevel`.
@@ -93,22 +124,25 @@ bool Fits(const CharacterData& character, const CharacterData& stored) {
     return TableManager::Instance().GetCharacterLevelByID(character.ID, ReachableLevel(stored.level)) != nullptr;
 }
 
-auto Progress(const CharacterData& character) {
-    return std::tuple(character.isBuy, character.level);
+void Join(CharacterData& character, const CharacterData& other) {
+    character.isBuy = character.isBuy || other.isBuy;
+    character.level = std::max(character.level, other.level);
 }
 
 /// A rider raised above his authored level has the values of the row of his level, as each level-up leaves them; a
 /// level beyond the highest that a level-up reaches is brought down to it.
-void KeepProgress(CharacterData& character, const CharacterData& stored) {
+bool KeepProgress(CharacterData& character, const CharacterData& stored) {
     character.isBuy = stored.isBuy;
     const int level = ReachableLevel(stored.level);
     if (level != stored.level) {
         Log::Warning(Format("The stored rider {0} at level {1} is brought to his highest, {2}", character.ID,
                             stored.level, level));
     }
-    if (level == character.level) return;
-    character.level = level;
-    Kestrow::DataManager::UpdateCharacterInfo(character);
+    if (level != character.level) {
+        character.level = level;
+        Kestrow::DataManager::UpdateCharacterInfo(character);
+    }
+    return level != stored.level;
 }
 
 /// The identity of a kind of record, by member and by its stored name.
@@ -116,6 +150,8 @@ template <class Record>
 struct Identity {
     int Record::*member;
     const char* name;
+    /// Whether the player record selects records of this kind by their places, which then count.
+    bool placesCount = true;
 };
 
 /// Merges the stored records of `text` into `authored`, the rows of the table `table`, by `identity`.
@@ -123,49 +159,58 @@ template <class Record>
 Merged<Record> MergeById(std::string_view text, std::vector<std::shared_ptr<Record>> authored, const char* table,
                          Identity<Record> identity) {
     Merged<Record> merged{.records = std::move(authored)};
-    const auto drop = [&](std::optional<int> id, std::string_view why) {
+    const auto drop = [&](std::optional<int> id, std::string why, bool retired = false) {
         Log::Warning(Format("A stored record of {0} {1} is dropped: {2}", table, id ? std::to_string(*id) : "?", why));
-        ++merged.dropped;
+        merged.dropped.push_back({.id = id, .why = std::move(why), .retired = retired});
     };
-    // The stored record whose progress each authored record takes, if any.
-    std::vector<std::shared_ptr<Record>> chosen(merged.records.size());
-    const std::vector<std::string> elements = JsonHelper::Elements(text);
+    // The player's part of the stored records of each authored record's identity, joined, if there are any.
+    std::vector<std::shared_ptr<Record>> kept(merged.records.size());
+    const std::vector<std::string> elements = JsonHelper::Elements(JsonHelper::StandInForLoneHalves(text));
     Require(!elements.empty(), "the list is empty");
     for (const std::string& element : elements) {
-        std::shared_ptr<Record> stored;
-        std::string unreadable;
-        try {
-            stored = JsonHelper::Deserialize<std::shared_ptr<Record>>(element);
-        } catch (const JsonHelper::Error& error) {
-            unreadable = error.what();
-        }
-        const std::optional<int> id =
-            stored ? *stored.*identity.member : JsonHelper::IntegerMember(element, identity.name);
+        const std::optional<int> id = JsonHelper::IntegerMember(element, identity.name);
         const auto found =
-            std::ranges::find(merged.records, id, [&](const auto& row) { return *row.*identity.member; });
+            id ? std::ranges::find(merged.records, *id, [&](const auto& row) { return *row.*identity.member; })
+               : merged.records.end();
         const int at = found == merged.records.end() ? -1 : static_cast<int>(found - merged.records.begin());
         merged.places.push_back(at);
-        if (!stored) {
-            drop(id, "it cannot be read: " + unreadable);
-        } else if (at < 0) {
-            drop(id, "the table has no such record");
-            ++merged.retired;
-        } else if (!Fits(*merged.records[at], *stored)) {
+        if (!id) {
+            drop(id, "its identity cannot be read");
+            continue;
+        }
+        if (at < 0) {
+            drop(id, "the table has no such record", true);
+            continue;
+        }
+        std::shared_ptr<Record> part = Fresh(*merged.records[at]);
+        try {
+            for (std::string& value : JsonHelper::ReadPlayersPart(element, *part)) {
+                Log::Warning(
+                    Format("A value of the stored record of {0} {1} cannot be read, and reads as a new save "
+                           "holds it: {2}",
+                           table, *id, value));
+                merged.unreadable.push_back(Format("{0} {1}: {2}", table, *id, value));
+            }
+        } catch (const JsonHelper::Error& error) {
+            drop(id, std::string("it cannot be read: ") + error.what());
+            continue;
+        }
+        if (!Fits(*merged.records[at], *part)) {
             drop(id, "its progress does not fit the table");
-        } else if (!chosen[at]) {
-            chosen[at] = std::move(stored);
+        } else if (kept[at]) {
+            Join(*kept[at], *part);
+            merged.changed = true;
         } else {
-            drop(id, "another record of that identity is kept");
-            if (Progress(*stored) > Progress(*chosen[at])) chosen[at] = std::move(stored);
+            kept[at] = std::move(part);
         }
     }
-    for (size_t at = 0; at < chosen.size(); ++at) {
-        if (chosen[at]) {
-            KeepProgress(*merged.records[at], *chosen[at]);
-        } else {
-            ++merged.added;
-        }
+    for (size_t at = 0; at < kept.size(); ++at) {
+        const bool broughtDown = kept[at] && KeepProgress(*merged.records[at], *kept[at]);
+        merged.changed = merged.changed || broughtDown || !kept[at];
     }
+    const bool moved =
+        identity.placesCount && !std::ranges::equal(merged.places, std::views::iota(0, std::ssize(merged.places)));
+    merged.changed = merged.changed || moved || !merged.dropped.empty() || !merged.unreadable.empty();
     return merged;
 }
 
@@ -178,7 +223,8 @@ std::vector<std::shared_ptr<Record>> Authored(const char* table) {
 
 Merged<Chapter> Chapters(std::string_view text) {
     const char* table = Kestrow::PrefsKey::VOSK_CHAPTER_DATA;
-    auto merged = MergeById(text, Authored<Chapter>(table), table, Identity<Chapter>{&Chapter::chapterID, "chapterID"});
+    auto merged =
+        MergeById(text, Authored<Chapter>(table), table, Identity<Chapter>{&Chapter::chapterID, "chapterID", false});
     Require(merged.records.size() == Chapter::kCount, "expected eight chapters");
     for (const auto& chapter : merged.records) {
         Require(chapter->chapterID >= 0 && chapter->chapterID < Chapter::kCount, "a chapter is not one of the eight");
