@@ -101,7 +101,7 @@ kept() {
 }
 damage "an older table" quiet older
 kept "an older table"
-damage "a newer table" "$record" newer
+damage "a newer table" "Saved game updated" newer
 kept "a newer table"
 
 # One value of the wrong type costs only itself: the board levelled up in the first save, and once more in the case,

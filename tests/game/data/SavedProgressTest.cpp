@@ -150,7 +150,7 @@ TEST_P(SelectionsTest, FollowTheirRecordsIntoTheTable) {
     Save save;
     test.change(save);
     save.Store();
-    if (test.told) Drive("until tappable " + AlertOk() + "\ntap " + AlertOk());
+    if (test.told) Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"");
     Drive("until tappable Riders");
 
     const GameDataManager& data = GameDataManager::Instance();
