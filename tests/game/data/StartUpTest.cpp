@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/KeptAside.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/data/tables/TableAsset.h"
 #include "game/ui/tutorial/Tutorial.h"
@@ -70,6 +71,8 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         {"vosk_player_data", R"({"userID": 7})", kWhole},
         {"vosk_chapter_data", R"({"chapterID": 0})", kWhole},
         {"vosk_chapter_data", "[]", kWhole},
+        {"vosk_chapter_data", R"([{"chapterID": 0}] x)", kWhole},
+        {"vosk_board_data", R"([{"ID": 1, "level": NaN}])", kWhole},
         {"vosk_chapter_level_data", "null", kWhole},
         {"vosk_chapter_level_data", R"([{"id": 1, "stars": "three"}])", kRecords},
         {"vosk_board_data", "[null]", kRecords},
@@ -85,6 +88,8 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
                           DataManager::SaveBoardData, DataManager::SaveCharacterData}) {
             save();
         }
+        // What earlier cases set aside would be kept beside it.
+        for (int age = 0; age < KeptAside::kMostKept; ++age) Prefs::Remove(KeptAside::Key(key, age));
         Prefs::Values expected = Prefs::All();
         Prefs::SetString(key, text);
         Restart();
@@ -108,6 +113,22 @@ TEST_F(GameDataTest, ARecordThatIsANumberIsSetAsideAndSeededAgain) {
     expected["vosk_board_data"] = *Resources::Text("vosk_board_data");
     EXPECT_EQ(Prefs::All(), expected);
     Drive("until tappable \"Alert OK\"");
+}
+
+// Each damage keeps the texts set aside at the launches before it, a few at most, whether its list was set aside whole
+// or lost records in its merge; a text seen again is kept once.
+TEST_F(GameDataTest, EachDamageKeepsTheTextsSetAsideBefore) {
+    const std::string merged = R"([{"ID": 1, "level": "top"}])";
+    for (const std::string& text :
+         {std::string("one"), merged, std::string("three"), std::string("four"), std::string("four")}) {
+        Prefs::SetString("vosk_board_data", text);
+        Restart();
+        Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+    }
+    EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable"), "four");
+    EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable_2"), "three");
+    EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable_3"), merged);
+    EXPECT_FALSE(Prefs::Has("vosk_board_data_unreadable_4"));
 }
 
 /// A stored list of boards, riders or levels, as a save of another version of the tables holds it.

@@ -5,6 +5,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/FindRecord.h"
 #include "game/data/records/UserData.h"
+#include "game/data/store/KeptAside.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/store/RecordParsing.h"
 #include "game/data/store/StoredMoments.h"
@@ -40,14 +41,8 @@ std::string StoredTime(const char* key, const char* fallback) {
     return time;
 }
 
-void KeepAside(const std::string& key, const Prefs::Value& value) {
-    if (const int* number = std::get_if<int>(&value)) return Prefs::SetInt(key, *number);
-    if (const float* number = std::get_if<float>(&value)) return Prefs::SetFloat(key, *number);
-    Prefs::SetString(key, std::get<std::string>(value));
-}
-
-/// None when nothing is stored, or nothing readable: such a value is moved to a key of its own, for whoever can mend
-/// it. A record is a text, so a number in its place is damage too.
+/// None when nothing is stored, or nothing readable: such a value is kept aside, for whoever can mend it. A record is
+/// a text, so a number in its place is damage too.
 template <class Parser>
 auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std::optional<decltype(parse(key))> {
     const auto stored = Prefs::All().find(key);
@@ -60,7 +55,7 @@ auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std:
         return parse(*text);
     } catch (const JsonHelper::Error& error) {
         Log::Warning(Format("The stored record {0} is unreadable: {1}", key, error.what()));
-        KeepAside(key + "_unreadable", value);
+        KeptAside::Keep(key, value);
         Prefs::Remove(key);
         foundDamage = true;
         return std::nullopt;
@@ -91,7 +86,7 @@ auto Merging(const char* key, RecordParsing::Merged<Record> (*merge)(std::string
         RecordParsing::Merged<Record> merged = merge(text);
         if (merged.dropped > 0) {
             foundDamage = true;
-            Prefs::SetString(std::string(key) + "_unreadable", std::string(text));
+            KeptAside::Keep(key, std::string(text));
         }
         if (merged.dropped > 0 || merged.added > 0) Store(key, merged.records);
         places = std::move(merged.places);
