@@ -109,12 +109,25 @@ damage "a board's stars as text" "$record" edit vosk_board_data 'map(if .ID == 7
 level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
 [[ $level == 3 ]] || fail "a board's stars as text: the levelled-up board is at level $level"
 
-# A balance of another type reads as the first one, one below nothing as nothing, and one beyond the counters' width as
-# the most that they hold.
-for value in "'lots' 10000" "2.5 10000" "-5 0" "2147483648 2147483647" "4294967301 2147483647" \
-    "9223372036854775807 2147483647" "-9223372036854775808 0"; do
+# A value stored under another type, as another program or one flipped bit of its record's header leaves it, is read
+# by what it holds; one that holds nothing costs its record, and is told of.
+damage "the boards as a blob" quiet record vosk_board_data "CAST(value AS BLOB)"
+level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
+[[ $level == 3 ]] || fail "the boards as a blob: the levelled-up board is at level $level"
+damage "the chapters as nothing" "$record" record vosk_chapter_data NULL
+
+# A balance is read from whatever holds its number, one below nothing as nothing, and one beyond the counters' width as
+# the most that they hold. One that holds no number is told of and kept aside, and the first balance stands.
+for value in "'lots'|10000|told" "2.5|10000|told" "NULL|10000|told" "'75067'|75067|quiet" \
+    "CAST('75067' AS BLOB)|75067|quiet" "75067.0|75067|quiet" "-5|0|quiet" "2147483648|2147483647|quiet" \
+    "4294967301|2147483647|quiet" "9223372036854775807|2147483647|quiet" "-9223372036854775808|0|quiet"; do
+    IFS='|' read -r value coins told <<<"$value"
     rm -rf "$save" && cp -r "$scratch/good" "$save"
-    record vosk_coin "${value% *}"
-    printf 'until tappable Boards\nexpect coins == %s\n' "${value#* }" | drive - >/dev/null 2>"$scratch/err" ||
-        fail "a balance of ${value% *}: $(cat "$scratch/err")"
+    record vosk_coin "$value"
+    {
+        [[ $told == quiet ]] || printf 'until texts contains "%s"\ntap "Alert OK"\n' "$record"
+        printf 'until tappable Boards\nexpect coins == %s\n' "$coins"
+    } | drive - >/dev/null 2>"$scratch/err" || fail "a balance of $value: $(cat "$scratch/err")"
+    [[ $told == quiet || $value == NULL || $(stored vosk_coin_unreadable) == "${value//\'/}" ]] ||
+        fail "a balance of $value was not kept aside"
 done

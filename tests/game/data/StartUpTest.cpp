@@ -131,6 +131,26 @@ TEST_F(GameDataTest, EachDamageKeepsTheTextsSetAsideBefore) {
     EXPECT_FALSE(Prefs::Has("vosk_board_data_unreadable_4"));
 }
 
+// A balance is read from whatever holds its number. One that holds none is kept aside and told, and the default
+// stands.
+TEST_F(GameDataTest, ABalanceIsReadByWhatItHolds) {
+    const std::tuple<Prefs::Value, int, bool> cases[]{
+        {"75067", 75067, false}, {75067.0f, 75067, false}, {"lots", 10000, true}, {2.5f, 10000, true}};
+    for (const auto& [stored, coins, told] : cases) {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        Prefs::Set("vosk_coin", stored);
+        Restart();
+        EXPECT_EQ(data->totalCoin(), coins);
+        if (told) {
+            EXPECT_EQ(Prefs::All().at("vosk_coin_unreadable"), stored);
+            Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+        }
+        Restart();
+        EXPECT_EQ(data->totalCoin(), coins);
+        Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+    }
+}
+
 /// A stored list of boards, riders or levels, as a save of another version of the tables holds it.
 struct StoredTable {
     const char* key;

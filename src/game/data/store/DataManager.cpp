@@ -42,7 +42,7 @@ std::string StoredTime(const char* key, const char* fallback) {
 }
 
 /// None when nothing is stored, or nothing readable: such a value is kept aside, for whoever can mend it. A record is
-/// a text, so a number in its place is damage too.
+/// a text, so a number or nothing at all in its place is damage too.
 template <class Parser>
 auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std::optional<decltype(parse(key))> {
     const auto stored = Prefs::All().find(key);
@@ -51,7 +51,10 @@ auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std:
     const std::string* text = std::get_if<std::string>(&value);
     if (text && text->empty()) return std::nullopt;
     try {
-        if (!text) throw JsonHelper::Error("a number stands where a text belongs");
+        if (!text) {
+            const bool nothing = std::holds_alternative<Prefs::Nothing>(value);
+            throw JsonHelper::Error(nothing ? "nothing is stored" : "a number stands where a text belongs");
+        }
         return parse(*text);
     } catch (const JsonHelper::Error& error) {
         Log::Warning(Format("The stored record {0} is unreadable: {1}", key, error.what()));
