@@ -53,7 +53,7 @@ auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std:
     try {
         if (!text) {
             const bool nothing = std::holds_alternative<Prefs::Nothing>(value);
-            throw JsonHelper::Error(nothing ? "nothing is stored" : "a number stands where a text belongs");
+            throw JsonHelper::Error(nothing ? "the key holds no value" : "a number stands where a text belongs");
         }
         return parse(*text);
     } catch (const JsonHelper::Error& error) {

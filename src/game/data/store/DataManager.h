@@ -40,7 +40,7 @@ public:
     std::shared_ptr<UserData> userData;
     std::vector<std::shared_ptr<Chapter>> chapterData;
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
-    /// A stored record was unreadable, and was seeded again with its text kept under its key plus "_unreadable"; or a
+    /// A stored record or balance was unreadable, and was seeded again with its text kept aside (`KeptAside`); or a
     /// stored list held records that its merge into the authored one dropped, and was kept so too.
     bool foundDamage = false;
     /// Where each place of the stored lists of levels, boards and riders went in their merge into the tables at the
