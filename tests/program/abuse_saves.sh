@@ -110,10 +110,23 @@ level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
 [[ $level == 3 ]] || fail "a board's stars as text: the levelled-up board is at level $level"
 
 # A value stored under another type, as another program or one flipped bit of its record's header leaves it, is read
-# by what it holds; one that holds nothing costs its record, and is told of.
-damage "the boards as a blob" quiet record vosk_board_data "CAST(value AS BLOB)"
-level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
-[[ $level == 3 ]] || fail "the boards as a blob: the levelled-up board is at level $level"
+# by what it holds; one that holds nothing costs its record, and is told of. The flipped bit, of the serial type, makes
+# the text a blob of the same bytes, and the file's own check passes it.
+as_blob() { record vosk_board_data "CAST(value AS BLOB)"; }
+flipped() {
+    local at byte
+    for at in $(grep -obUa 'vosk_board_data\[' "$save/save.db" | sed 's/:.*//'); do
+        byte=$(od -An -tu1 -j $((at - 1)) -N1 "$save/save.db" | tr -d ' ')
+        printf "$(printf '\\%03o' $((byte ^ 1)))" | dd of="$save/save.db" bs=1 seek=$((at - 1)) conv=notrunc status=none
+    done
+    local check="PRAGMA integrity_check; SELECT typeof(value) FROM prefs WHERE key = 'vosk_board_data'"
+    [[ $(sqlite3 "$save/save.db" "$check") == $'ok\nblob' ]] || fail "a flipped bit did not make the boards a blob"
+}
+for case in as_blob flipped; do
+    damage "the boards $case" quiet $case
+    level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
+    [[ $level == 3 ]] || fail "the boards $case: the levelled-up board is at level $level"
+done
 damage "the chapters as nothing" "$record" record vosk_chapter_data NULL
 
 # A balance is read from whatever holds its number, one below nothing as nothing, and one beyond the counters' width as
