@@ -290,6 +290,12 @@ TEST_F(StoredProgressTest, AMemberNestedTooDeepCostsItsRecord) {
     }
 }
 
+// A list is cut into its records by its structure alone, whatever the texts in them hold.
+TEST_F(StoredProgressTest, BracketsAndQuotesInATextAreNoEndOfItsRecord) {
+    const json text = R"({"notes": "] }, {\"ID\": 9} [ \\\" \u00e9 ,"})"_json;
+    Run({"a note", "vosk_board_data", 3, text, false, [](const GameDataManager&) {}});
+}
+
 // A level beyond the highest that a board or rider can reach is brought down to it, and he stays the player's.
 TEST_F(StoredProgressTest, ALevelBeyondTheTableIsItsHighest) {
     const RecordCase cases[]{
