@@ -111,12 +111,38 @@ damage "a board owned as text" "$record" edit vosk_board_data \
 levels=$(stored vosk_board_data | jq -c '[.[] | select(.ID == 1 or .ID == 7) | .level]')
 [[ $levels == "[3,5]" ]] || fail "a board owned as text: the boards are at levels $levels"
 
-# A balance of another type reads as the first one, one below nothing as nothing, and one beyond the counters' width as
-# the most that they hold.
-for value in "'lots' 10000" "2.5 10000" "-5 0" "2147483648 2147483647" "4294967301 2147483647" \
-    "9223372036854775807 2147483647" "-9223372036854775808 0"; do
+# A value stored under another type, as another program or one flipped bit of its record's header leaves it, is read
+# by what it holds; one that holds nothing costs its record, and is told of. The flipped bit, of the serial type, makes
+# the text a blob of the same bytes, and the file's own check passes it.
+as_blob() { record vosk_board_data "CAST(value AS BLOB)"; }
+flipped() {
+    local at byte
+    for at in $(grep -obUa 'vosk_board_data\[' "$save/save.db" | sed 's/:.*//'); do
+        byte=$(od -An -tu1 -j $((at - 1)) -N1 "$save/save.db" | tr -d ' ')
+        printf "$(printf '\\%03o' $((byte ^ 1)))" | dd of="$save/save.db" bs=1 seek=$((at - 1)) conv=notrunc status=none
+    done
+    local check="PRAGMA integrity_check; SELECT typeof(value) FROM prefs WHERE key = 'vosk_board_data'"
+    [[ $(sqlite3 "$save/save.db" "$check") == $'ok\nblob' ]] || fail "a flipped bit did not make the boards a blob"
+}
+for case in as_blob flipped; do
+    damage "the boards $case" quiet $case
+    level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
+    [[ $level == 3 ]] || fail "the boards $case: the levelled-up board is at level $level"
+done
+damage "the chapters as nothing" "$record" record vosk_chapter_data NULL
+
+# A balance is read from whatever holds its number, one below nothing as nothing, and one beyond the counters' width as
+# the most that they hold. One that holds no number is told of and kept aside, and the first balance stands.
+for value in "'lots'|10000|told" "2.5|10000|told" "NULL|10000|told" "'75067'|75067|quiet" \
+    "CAST('75067' AS BLOB)|75067|quiet" "75067.0|75067|quiet" "-5|0|quiet" "2147483648|2147483647|quiet" \
+    "4294967301|2147483647|quiet" "9223372036854775807|2147483647|quiet" "-9223372036854775808|0|quiet"; do
+    IFS='|' read -r value coins told <<<"$value"
     rm -rf "$save" && cp -r "$scratch/good" "$save"
-    record vosk_coin "${value% *}"
-    printf 'until tappable Boards\nexpect coins == %s\n' "${value#* }" | drive - >/dev/null 2>"$scratch/err" ||
-        fail "a balance of ${value% *}: $(cat "$scratch/err")"
+    record vosk_coin "$value"
+    {
+        [[ $told == quiet ]] || printf 'until texts contains "%s"\ntap "Alert OK"\n' "$record"
+        printf 'until tappable Boards\nexpect coins == %s\n' "$coins"
+    } | drive - >/dev/null 2>"$scratch/err" || fail "a balance of $value: $(cat "$scratch/err")"
+    [[ $told == quiet || $value == NULL || $(stored vosk_coin_unreadable) == "${value//\'/}" ]] ||
+        fail "a balance of $value was not kept aside"
 done

@@ -143,7 +143,14 @@ void CountMissionEvents() {
 
 Json StoredPreferences() {
     Json all = Json::object();
-    for (const auto& [key, value] : Prefs::All()) all[key] = std::visit([](const auto& v) { return Json(v); }, value);
+    const auto json = [](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Prefs::Nothing>) {
+            return Json();
+        } else {
+            return Json(value);
+        }
+    };
+    for (const auto& [key, value] : Prefs::All()) all[key] = std::visit(json, value);
     return all;
 }
 

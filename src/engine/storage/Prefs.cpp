@@ -1,5 +1,9 @@
 #include "engine/storage/Prefs.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/storage/FolderLock.h"
@@ -28,18 +32,24 @@ Store& TheStore() {
     return store;
 }
 
-template <class T>
-const T* Find(std::string_view key) {
+const Value* Find(std::string_view key) {
     const auto found = All().find(key);
-    return found == All().end() ? nullptr : std::get_if<T>(&found->second);
+    return found == All().end() ? nullptr : &found->second;
 }
 
-void Set(std::string_view key, Value value) {
-    Store& store = TheStore();
-    const auto found = store.values.find(key);
-    if (found != store.values.end() && found->second == value) return;
-    store.values.insert_or_assign(std::string(key), std::move(value));
-    store.changedKeys.emplace(key);
+/// The number that a text holds, written in decimal; none for any other text.
+std::optional<double> Number(std::string_view text) {
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+std::optional<int> WholeNumber(double number) {
+    using Limits = std::numeric_limits<int>;
+    if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
+    return static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
 bool HoldsNothing(const std::filesystem::path& file) {
@@ -92,19 +102,49 @@ void Load(Store& store, const std::filesystem::path& path) {
 
 }  // namespace
 
+std::optional<int> ReadInt(std::string_view key) {
+    const Value* value = Find(key);
+    if (!value) return std::nullopt;
+    if (const int* number = std::get_if<int>(value)) return *number;
+    if (const float* number = std::get_if<float>(value)) return WholeNumber(*number);
+    const std::string* text = std::get_if<std::string>(value);
+    // Past 2^53 a double is no longer exact, but that is far beyond an int.
+    const std::optional<double> number = text ? Number(*text) : std::nullopt;
+    return number ? WholeNumber(*number) : std::nullopt;
+}
+
+std::optional<float> ReadFloat(std::string_view key) {
+    const Value* value = Find(key);
+    if (!value) return std::nullopt;
+    if (const float* number = std::get_if<float>(value)) return *number;
+    if (const int* number = std::get_if<int>(value)) return static_cast<float>(*number);
+    const std::string* text = std::get_if<std::string>(value);
+    const std::optional<double> number = text ? Number(*text) : std::nullopt;
+    // A float holds any number in a text but one beyond its range.
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*number);
+}
+
 int GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    return ReadInt(key).value_or(fallback);
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
+    return ReadFloat(key).value_or(fallback);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    const Value* value = Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(fallback);
+}
+
+void Set(std::string_view key, Value value) {
+    Store& store = TheStore();
+    const auto found = store.values.find(key);
+    if (found != store.values.end() && found->second == value) return;
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    store.changedKeys.emplace(key);
 }
 
 void SetInt(std::string_view key, int value) {

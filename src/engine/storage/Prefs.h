@@ -12,7 +12,22 @@
 /// one frame reach the disk as one transaction, so that a kill never leaves half a purchase.
 namespace Prefs {
 
-/// A key that is absent, or holds a value of another type, reads as the fallback.
+/// What a key stored without a value holds, as only another program writes it.
+struct Nothing {
+    bool operator==(const Nothing&) const = default;
+};
+
+/// A text holds whatever bytes were stored, as a text or as a blob.
+using Value = std::variant<int, float, std::string, Nothing>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+/// What a key holds, read as the type asked for: a text that holds a number as that number, a whole float as an int,
+/// and an int as a float. A whole number beyond the range of an int stops at its nearer end. None where the key is
+/// absent, or holds what cannot be read so.
+std::optional<int> ReadInt(std::string_view key);
+std::optional<float> ReadFloat(std::string_view key);
+
+/// A key that is absent, or holds what cannot be read as that type, reads as the fallback. A number is no text.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
@@ -20,12 +35,11 @@ std::string GetString(std::string_view key, std::string_view fallback = "");
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
+/// Stores a value read from `All`, whatever its type.
+void Set(std::string_view key, Value value);
 
 bool Has(std::string_view key);
 void Remove(std::string_view key);
-
-using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
 
 /// Everything that is stored, by key.
 const Values& All();

@@ -19,6 +19,11 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
+std::string ColumnBytes(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
 /// Read at full width: a number beyond the range of an `int` stops at its nearer end.
 int ColumnInt(sqlite3_stmt* row, int column) {
     using Limits = std::numeric_limits<int>;
@@ -35,6 +40,10 @@ void Bind(sqlite3_stmt* statement, int slot, float value) {
 
 void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
     sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+void Bind(sqlite3_stmt* statement, int slot, Prefs::Nothing) {
+    sqlite3_bind_null(statement, slot);
 }
 
 /// What keeps the save file at `path` or its journal from being opened, where the system's words name neither the file
@@ -112,7 +121,8 @@ Prefs::Values SaveFile::Read() {
             case SQLITE_INTEGER: values[key] = ColumnInt(row, 1); break;
             case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
             case SQLITE_TEXT: values[key] = ColumnText(row, 1); break;
-            default: break;
+            case SQLITE_BLOB: values[key] = ColumnBytes(row, 1); break;
+            default: values[key] = Prefs::Nothing{}; break;
         }
     }
     if (result != SQLITE_DONE) Fail();

@@ -1,11 +1,15 @@
 #include "engine/storage/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <tuple>
 
 #include "engine/storage/FolderLock.h"
 
@@ -38,7 +42,62 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossARestart) {
 
     Prefs::Open(folder);
     EXPECT_EQ(Prefs::All(), (Prefs::Values{{"int", -7}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}}));
-    EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+}
+
+// A number is read from whatever holds it; what holds none reads as absent.
+TEST_F(PrefsTest, NumbersAreReadFromWhatHoldsThem) {
+    using Limits = std::numeric_limits<int>;
+    const std::optional<int> noInt;
+    const std::optional<float> noFloat;
+    const std::tuple<Prefs::Value, std::optional<int>, std::optional<float>> cases[]{
+        {"75067", 75067, 75067.0f},
+        {"-12", -12, -12.0f},
+        {5, 5, 5.0f},
+        {7.0f, 7, 7.0f},
+        {1e10f, Limits::max(), 1e10f},
+        {2.5f, noInt, 2.5f},
+        {"2.5", noInt, 2.5f},
+        {"1e3", 1000, 1000.0f},
+        {"9223372036854775808", Limits::max(), 0x1p63f},
+        {"-1e300", Limits::min(), noFloat},
+        {"lots", noInt, noFloat},
+        {" 5", noInt, noFloat},
+        {"5 coins", noInt, noFloat},
+        {"", noInt, noFloat},
+        {"nan", noInt, noFloat},
+        {Prefs::Nothing{}, noInt, noFloat},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) Prefs::Set(std::to_string(i), std::get<0>(cases[i]));
+    ASSERT_TRUE(Prefs::Commit());
+    Prefs::Open(folder);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [stored, asInt, asFloat] = cases[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Prefs::All().at(std::to_string(i)), stored);
+        EXPECT_EQ(Prefs::ReadInt(std::to_string(i)), asInt);
+        EXPECT_EQ(Prefs::ReadFloat(std::to_string(i)), asFloat);
+    }
+    EXPECT_EQ(Prefs::GetInt("0", 5), 75067);
+    EXPECT_EQ(Prefs::GetString("2", "none"), "none") << "a number is no text";
+}
+
+// What another program stores under the types that this store does not write reads by what it holds: a blob as the
+// text of its bytes, and NULL as nothing.
+TEST_F(PrefsTest, ABlobIsATextAndNullIsNothing) {
+    Prefs::Close();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &database), SQLITE_OK);
+    const char* write =
+        "INSERT INTO prefs VALUES ('list', CAST('[1]' AS BLOB)), ('coins', CAST('75067' AS BLOB)),"
+        " ('bytes', X'00FF'), ('none', NULL)";
+    EXPECT_EQ(sqlite3_exec(database, write, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    Prefs::Open(folder);
+    const Prefs::Values expected{
+        {"list", "[1]"}, {"coins", "75067"}, {"bytes", std::string("\0\xff", 2)}, {"none", Prefs::Nothing{}}};
+    EXPECT_EQ(Prefs::All(), expected);
+    EXPECT_EQ(Prefs::GetInt("coins"), 75067);
 }
 
 TEST_F(PrefsTest, AKillKeepsWholeCommitsOnly) {

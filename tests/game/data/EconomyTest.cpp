@@ -160,6 +160,13 @@ TEST(BoxRewardTest, CoinsFallIntoTheirBands) {
     EXPECT_NEAR(high, 900, 150);
 }
 
+TEST_F(EconomyTest, AWheelMultipleStoredAsAWholeNumberPays) {
+    Prefs::SetInt("Ru_TurntableRewardMultiple", 5);
+    DataManager::setTurntableRewardCountDown(std::to_string(WallClock::Now()));
+    Restart();
+    EXPECT_EQ(DataManager::getTurntableRewardMultiple(), 5);
+}
+
 TEST_F(EconomyTest, TheWheelsMultipleEndsAfterTenMinutes) {
     DataManager::setTurntableRewardMultiple(5);
     DataManager::setTurntableRewardCountDown(std::to_string(WallClock::Now()));

@@ -307,6 +307,38 @@ TEST_F(StoredProgressTest, OneBadValueCostsOnlyItself) {
     for (const RecordCase& test : cases) Run(test);
 }
 
+// A member nested far deeper than the game ever writes costs its record, or the player record whole, and the game
+// starts on the rest.
+TEST_F(StoredProgressTest, AMemberNestedTooDeepCostsItsRecord) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const auto& [key, place] :
+         {std::pair{"vosk_board_data", 6}, std::pair{"vosk_chapter_data", 2}, std::pair{"vosk_player_data", -1}}) {
+        SCOPED_TRACE(key);
+        Save save = Save::WithProgress();
+        json& record = place < 0 ? save.user : save.List(key).at(place);
+        record[place < 0 ? "achievements" : "notes"] = "DEEP";
+        save.Store();
+        // Spliced into the text: a tree so deep could not be copied here either.
+        std::string text = Prefs::GetString(key);
+        text.replace(text.find("\"DEEP\""), 6, deep);
+        Prefs::SetString(key, text);
+        Restart();
+        ExpectProgressKept();
+        ExpectTold(true);
+        EXPECT_EQ(Prefs::GetString(std::string(key) + "_unreadable"), text);
+        EXPECT_LT(Prefs::GetString(key).size(), 100'000U) << "stored again without it";
+        Restart();
+        ExpectProgressKept();
+        ExpectTold(false);
+    }
+}
+
+// A list is cut into its records by its structure alone, whatever the texts in them hold.
+TEST_F(StoredProgressTest, BracketsAndQuotesInATextAreNoEndOfItsRecord) {
+    const json text = R"({"notes": "] }, {\"ID\": 9} [ \\\" \u00e9 ,"})"_json;
+    Run({"a note", "vosk_board_data", 3, text, false, [](const GameDataManager&) {}});
+}
+
 // A level beyond the highest that a board or rider can reach is brought down to it, and he stays the player's.
 TEST_F(StoredProgressTest, ALevelBeyondTheTableIsItsHighest) {
     const RecordCase cases[]{

@@ -8,6 +8,7 @@
 #include "game/core/language/LanguageManager.h"
 #include "game/core/language/Tr.h"
 #include "game/data/store/DataManager.h"
+#include "game/data/store/KeptAside.h"
 #include "game/data/tables/GlobalProperties.h"
 #include "game/data/tables/TableAsset.h"
 #include "game/ui/tutorial/Tutorial.h"
@@ -79,6 +80,8 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         {"vosk_player_data", R"({"userID": 7})", kRecords},
         {"vosk_chapter_data", R"({"chapterID": 0})", kWhole},
         {"vosk_chapter_data", "[]", kWhole},
+        {"vosk_chapter_data", R"([{"chapterID": 0}] x)", kWhole},
+        {"vosk_board_data", R"([{"ID": 1, "level": NaN}])", kWhole},
         {"vosk_chapter_level_data", "null", kWhole},
         {"vosk_chapter_level_data", R"([{"id": 1, "stars": "three"}])", kRecords},
         {"vosk_board_data", "[null]", kRecords},
@@ -94,6 +97,8 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
                           DataManager::SaveBoardData, DataManager::SaveCharacterData}) {
             save();
         }
+        // What earlier cases set aside would be kept beside it.
+        for (int age = 0; age < KeptAside::kMostKept; ++age) Prefs::Remove(KeptAside::Key(key, age));
         Prefs::Values expected = Prefs::All();
         Prefs::SetString(key, text);
         Restart();
@@ -119,6 +124,42 @@ TEST_F(GameDataTest, ARecordThatIsANumberIsSetAsideAndSeededAgain) {
     expected["vosk_board_data"] = *Resources::Text("vosk_board_data");
     EXPECT_EQ(Prefs::All(), expected);
     Drive("until tappable " + AlertOk());
+}
+
+// Each damage keeps the texts set aside at the launches before it, a few at most, whether its list was set aside whole
+// or lost records in its merge; a text seen again is kept once.
+TEST_F(GameDataTest, EachDamageKeepsTheTextsSetAsideBefore) {
+    const std::string merged = R"([{"ID": 1, "level": "top"}])";
+    for (const std::string& text :
+         {std::string("one"), merged, std::string("three"), std::string("four"), std::string("four")}) {
+        Prefs::SetString("vosk_board_data", text);
+        Restart();
+        Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+    }
+    EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable"), "four");
+    EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable_2"), "three");
+    EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable_3"), merged);
+    EXPECT_FALSE(Prefs::Has("vosk_board_data_unreadable_4"));
+}
+
+// A balance is read from whatever holds its number. One that holds none is kept aside and told, and the default
+// stands.
+TEST_F(GameDataTest, ABalanceIsReadByWhatItHolds) {
+    const std::tuple<Prefs::Value, int, bool> cases[]{
+        {"75067", 75067, false}, {75067.0f, 75067, false}, {"lots", 10000, true}, {2.5f, 10000, true}};
+    for (const auto& [stored, coins, told] : cases) {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        Prefs::Set("vosk_coin", stored);
+        Restart();
+        EXPECT_EQ(data->totalCoin(), coins);
+        if (told) {
+            EXPECT_EQ(Prefs::All().at("vosk_coin_unreadable"), stored);
+            Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+        }
+        Restart();
+        EXPECT_EQ(data->totalCoin(), coins);
+        Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+    }
 }
 
 /// A stored list of boards, riders or levels, as a save of another version of the tables holds it.

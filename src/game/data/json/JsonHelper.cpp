@@ -1,6 +1,7 @@
 #include "game/data/json/JsonHelper.h"
 
 #include <cctype>
+#include <limits>
 
 #include "game/data/json/JsonReader.h"
 #include "game/data/json/JsonWriter.h"
@@ -17,12 +18,76 @@ std::string Serialize(const T& value) {
 
 namespace {
 
-Reader::Json Parse(std::string_view text) {
+using Json = Reader::Json;
+
+/// How deep a stored text may nest. The game writes its records at most 6 deep; a text far deeper is none of its own,
+/// and copying or writing out a tree that deep would take a stack frame a level.
+constexpr int kDeepest = 64;
+
+/// Reads a text through without building anything of it, so that one that is no JSON, or nests deeper than is allowed,
+/// is refused before a tree of it is built.
+class Check final : public nlohmann::json_sax<Json> {
+public:
+    /// Throws `Error`.
+    static void Text(std::string_view text, int deepest) {
+        Check check(deepest);
+        if (Json::sax_parse(text, &check)) return;
+        throw Error(check.tooDeep ? "nested deeper than " + std::to_string(deepest) : check.error);
+    }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& exception) override {
+        error = exception.what();
+        return false;
+    }
+
+private:
+    explicit Check(int most) : deepest(most) {}
+
+    bool Enter() {
+        tooDeep = ++depth > deepest;
+        return !tooDeep;
+    }
+
+    bool Leave() {
+        --depth;
+        return true;
+    }
+
+    int deepest;
+    int depth = 0;
+    bool tooDeep = false;
+    std::string error;
+};
+
+Json Parse(std::string_view text) {
+    Check::Text(text, kDeepest);
     try {
-        return Reader::Json::parse(text);
-    } catch (const Reader::Json::exception& error) {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
         throw Error(error.what());
     }
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
@@ -35,10 +100,37 @@ T Deserialize(std::string_view text) {
 }
 
 std::vector<std::string> Elements(std::string_view text) {
-    const Reader::Json json = Parse(text);
-    if (!json.is_array()) throw Error("expected an array");
+    // Each element is read alone, so that one nested too deep costs only itself.
+    Check::Text(text, std::numeric_limits<int>::max());
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    text = Trimmed(text);
+    if (!text.starts_with('[')) throw Error("expected an array");
     std::vector<std::string> elements;
-    for (const Reader::Json& element : json) elements.push_back(element.dump());
+    int depth = 0;
+    bool inText = false;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth == 1) start = i + 1;
+        } else if (c == ']' || c == '}' || (c == ',' && depth == 1)) {
+            if (depth == 1) {
+                const std::string_view element = Trimmed(text.substr(start, i - start));
+                if (!element.empty()) elements.emplace_back(element);
+                start = i + 1;
+            }
+            if (c != ',') --depth;
+        }
+    }
     return elements;
 }
 
@@ -107,11 +199,11 @@ std::string StandInForLoneHalves(std::string_view text) {
 }
 
 std::optional<int> IntegerMember(std::string_view text, const char* name) {
-    const Reader::Json json = Reader::Json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
     int value = 0;
     try {
-        Reader::Read(json.value(name, Reader::Json()), value);
+        const Json json = Parse(text);
+        if (!json.is_object()) return std::nullopt;
+        Reader::Read(json.value(name, Json()), value);
     } catch (const Error&) {
         return std::nullopt;
     }

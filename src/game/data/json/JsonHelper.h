@@ -28,8 +28,8 @@ std::vector<T> DeserializeToList(std::string_view text) {
     return Deserialize<std::vector<T>>(text);
 }
 
-/// The elements of a JSON array, each as a text of its own, so that each can be read, or refused, alone. Throws `Error`
-/// for a text that is no array.
+/// The elements of a JSON array, each as a text of its own, so that each can be read, or refused, alone: one nested
+/// deeper than any record is refused by its own reading. Throws `Error` for a text that is no JSON, or no array.
 std::vector<std::string> Elements(std::string_view text);
 
 /// Reads into `record`, which holds what a new save holds, the player's part of the stored record `text` value by value

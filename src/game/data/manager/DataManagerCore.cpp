@@ -1,11 +1,13 @@
 #include "game/data/manager/DataManagerCore.h"
 
+#include "engine/base/Format.h"
 #include "engine/math/Random.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/Saturating.h"
 #include "game/data/SceneTestGameDataManager.h"
 #include "game/data/records/FindRecord.h"
+#include "game/data/store/KeptAside.h"
 #include "game/progression/missions/AchievementManager.h"
 #include "game/run/flow/MaintainedData.h"
 #include "game/ui/hud/InGameUICanvasComp.h"
@@ -92,10 +94,21 @@ int DataManagerCore::TotalCollectStars() const {
 
 // Balances
 
-void DataManagerCore::LoadBalances(int defaultCoins, int defaultJewels) {
-    // Play never takes a balance below nothing, so a stored one there is damage.
-    balances.totalCoin = std::max(Prefs::GetInt(coinKey, defaultCoins), 0);
-    balances.totalJewel = std::max(Prefs::GetInt(jewelKey, defaultJewels), 0);
+bool DataManagerCore::LoadBalances(int defaultCoins, int defaultJewels) {
+    bool readable = true;
+    const auto read = [&readable](const char* key, int fallback) {
+        if (Prefs::Has(key) && !Prefs::ReadInt(key)) {
+            Log::Warning(Format("The stored balance {0} is unreadable", key));
+            KeptAside::Keep(key, Prefs::All().find(key)->second);
+            Prefs::Remove(key);
+            readable = false;
+        }
+        // Play never takes a balance below nothing, so a stored one there is damage.
+        return std::max(Prefs::GetInt(key, fallback), 0);
+    };
+    balances.totalCoin = read(coinKey, defaultCoins);
+    balances.totalJewel = read(jewelKey, defaultJewels);
+    return readable;
 }
 
 void DataManagerCore::ChangeCoins(int64_t change) {

@@ -98,7 +98,8 @@ protected:
         : coinKey(coinBalanceKey), jewelKey(jewelBalanceKey) {}
     ~DataManagerCore() = default;
 
-    void LoadBalances(int defaultCoins, int defaultJewels);
+    /// False when a stored balance could not be read: it is kept aside, and the default stands.
+    bool LoadBalances(int defaultCoins, int defaultJewels);
     /// Equips the first owned board or rider in place of one that is outside its list or not the player's.
     void ResetEquipmentOutsideItsLists();
     static void ResetIfOutside(int& index, size_t count);

@@ -109,7 +109,9 @@ void GameDataManager::SetUserDataFromServer(std::string_view /*response*/, const
     TableManager& tables = TableManager::Instance();
     tables.ParseCharacter();
     tables.ParseCharacterLevel();
-    LoadBalances(GlobalProperties::DefaultCoin, GlobalProperties::DefaultJewel);
+    if (!LoadBalances(GlobalProperties::DefaultCoin, GlobalProperties::DefaultJewel)) {
+        DataManager::Instance().foundDamage = true;
+    }
     LoadRecords();
     if (UI::MainSetting* settings = UI::MainSetting::Existing()) settings->SetUserData();
     DataManager::SaveGlobalProperties();

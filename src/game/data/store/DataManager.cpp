@@ -7,6 +7,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/data/records/FindRecord.h"
 #include "game/data/records/UserData.h"
+#include "game/data/store/KeptAside.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/store/RecordParsing.h"
 #include "game/data/store/StoredMoments.h"
@@ -42,14 +43,8 @@ std::string StoredTime(const char* key, const char* fallback) {
     return time;
 }
 
-void KeepAside(const std::string& key, const Prefs::Value& value) {
-    if (const int* number = std::get_if<int>(&value)) return Prefs::SetInt(key, *number);
-    if (const float* number = std::get_if<float>(&value)) return Prefs::SetFloat(key, *number);
-    Prefs::SetString(key, std::get<std::string>(value));
-}
-
-/// None when nothing is stored, or nothing readable: such a value is moved to a key of its own, for whoever can mend
-/// it. A record is a text, so a number in its place is damage too.
+/// None when nothing is stored, or nothing readable: such a value is kept aside, for whoever can mend it. A record is
+/// a text, so a number or nothing at all in its place is damage too.
 template <class Parser>
 auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std::optional<decltype(parse(key))> {
     const auto stored = Prefs::All().find(key);
@@ -58,11 +53,14 @@ auto ReadStored(const std::string& key, Parser parse, bool& foundDamage) -> std:
     const std::string* text = std::get_if<std::string>(&value);
     if (text && text->empty()) return std::nullopt;
     try {
-        if (!text) throw JsonHelper::Error("a number stands where a text belongs");
+        if (!text) {
+            const bool nothing = std::holds_alternative<Prefs::Nothing>(value);
+            throw JsonHelper::Error(nothing ? "the key holds no value" : "a number stands where a text belongs");
+        }
         return parse(*text);
     } catch (const JsonHelper::Error& error) {
         Log::Warning(Format("The stored record {0} is unreadable: {1}", key, error.what()));
-        KeepAside(key + "_unreadable", value);
+        KeptAside::Keep(key, value);
         Prefs::Remove(key);
         foundDamage = true;
         return std::nullopt;
@@ -87,7 +85,7 @@ DataManager::LoadedList<Record> ReadList(const char* key, const char* seed,
     if (auto merged = ReadStored(key, parse, foundDamage)) {
         list.merged = std::move(*merged);
         const bool damaged = list.merged.Damaged(), retired = list.merged.Retired();
-        if (damaged || retired) KeepAside(std::string(key) + "_unreadable", *list.stored);
+        if (damaged || retired) KeptAside::Keep(key, *list.stored);
         foundDamage = foundDamage || damaged;
         foundRetired = foundRetired || retired;
         return list;
@@ -137,7 +135,7 @@ void DataManager::SetPlayerData() {
         }
         loaded.userUnreadable = !unreadable.empty();
         if (loaded.userUnreadable) {
-            KeepAside(std::string(key) + "_unreadable", std::string(text));
+            KeptAside::Keep(key, std::string(text));
             foundDamage = true;
         }
         return user;

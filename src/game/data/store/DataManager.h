@@ -60,9 +60,9 @@ public:
         bool userUnreadable = false;
     };
     Loaded loaded;
-    /// Something stored could not be read: a whole record, seeded again with its text kept under its key plus
-    /// "_unreadable", or a record or value of a list or of the player record, whose text was kept so too; or a
-    /// stored record's progress did not fit its table.
+    /// Something stored could not be read: a whole record or balance, seeded again with its text kept aside
+    /// (`KeptAside`), or a record or value of a list or of the player record, whose text was kept so too; or a stored
+    /// record's progress did not fit its table.
     bool foundDamage = false;
     /// A stored list held records of identities that the tables no longer have, and its text was kept so too.
     bool foundRetired = false;
