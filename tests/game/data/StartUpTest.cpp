@@ -134,7 +134,7 @@ TEST_F(GameDataTest, EachDamageKeepsTheTextsSetAsideBefore) {
          {std::string("one"), merged, std::string("three"), std::string("four"), std::string("four")}) {
         Prefs::SetString("vosk_board_data", text);
         Restart();
-        Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+        Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
     }
     EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable"), "four");
     EXPECT_EQ(Prefs::GetString("vosk_board_data_unreadable_2"), "three");
@@ -154,11 +154,11 @@ TEST_F(GameDataTest, ABalanceIsReadByWhatItHolds) {
         EXPECT_EQ(data->totalCoin(), coins);
         if (told) {
             EXPECT_EQ(Prefs::All().at("vosk_coin_unreadable"), stored);
-            Drive("until tappable \"Alert OK\"\ntap \"Alert OK\"\nuntil hidden \"Alert OK\"");
+            Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
         }
         Restart();
         EXPECT_EQ(data->totalCoin(), coins);
-        Drive("wait 0.2\nexpect buttons lacks \"Alert OK\"");
+        Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
     }
 }
 
