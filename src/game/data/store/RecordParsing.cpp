@@ -42,36 +42,30 @@ bool Fits(const Chapter&, const Chapter&) {
     return true;
 }
 
-/// Both are copies of one authored chapter, so their paintings and pieces stand at the same places.
-void Join(Chapter& chapter, const Chapter& other) {
-    chapter.isPurchased = chapter.isPurchased || other.isPurchased;
-    chapter.chapterBestScore = std::max(chapter.chapterBestScore, other.chapterBestScore);
-    chapter.highDistance = std::max(chapter.highDistance, other.highDistance);
-    chapter.highScore = std::max(chapter.highScore, other.highScore);
+/// Sets each value of the player's part of `chapter` by `take`, from it and the same value of `other`. Both are copies
+/// of one authored chapter, so their paintings and pieces stand at the same places.
+void EachValue(Chapter& chapter, const Chapter& other, const auto& take) {
+    take(chapter.isPurchased, other.isPurchased);
+    take(chapter.chapterBestScore, other.chapterBestScore);
+    take(chapter.highDistance, other.highDistance);
+    take(chapter.highScore, other.highScore);
     for (size_t i = 0; i < chapter.galleryImageList.size(); ++i) {
         GalleryImage& painting = *chapter.galleryImageList[i];
         const GalleryImage& otherPainting = *other.galleryImageList[i];
-        painting.isRewardGot = painting.isRewardGot || otherPainting.isRewardGot;
+        take(painting.isRewardGot, otherPainting.isRewardGot);
         for (size_t j = 0; j < painting.pieceList.size(); ++j) {
-            painting.pieceList[j]->isCollected =
-                painting.pieceList[j]->isCollected || otherPainting.pieceList[j]->isCollected;
+            take(painting.pieceList[j]->isCollected, otherPainting.pieceList[j]->isCollected);
         }
     }
 }
 
+/// The higher of each value; of a flag, set if either is.
+void Join(Chapter& chapter, const Chapter& other) {
+    EachValue(chapter, other, [](auto& value, const auto& more) { value = std::max(value, more); });
+}
+
 bool KeepProgress(Chapter& chapter, const Chapter& stored) {
-    chapter.isPurchased = stored.isPurchased;
-    chapter.chapterBestScore = stored.chapterBestScore;
-    chapter.highDistance = stored.highDistance;
-    chapter.highScore = stored.highScore;
-    for (size_t i = 0; i < chapter.galleryImageList.size(); ++i) {
-        GalleryImage& painting = *chapter.galleryImageList[i];
-        const GalleryImage& storedPainting = *stored.galleryImageList[i];
-        painting.isRewardGot = storedPainting.isRewardGot;
-        for (size_t j = 0; j < painting.pieceList.size(); ++j) {
-            painting.pieceList[j]->isCollected = storedPainting.pieceList[j]->isCollected;
-        }
-    }
+    EachValue(chapter, stored, [](auto& value, const auto& kept) { value = kept; });
     return false;
 }
 
