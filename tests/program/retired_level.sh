@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Tables that have retired level 3 since the save was made, which had opened it: each level opens the next one in the
-# table, which the menu then offers, and no other, across a restart.
+# Tables that have retired level 3 since the save was made, which had opened it, and then also moved level 5 before
+# level 4: each level opens the next one in the table, which the menu then offers, and no other, across a restart.
 source "$(dirname "$0")/common.sh"
 
 copy_game
@@ -64,3 +64,17 @@ tap "Alert OK"'
     echo "$left"
     offers 5 no
 } | drive "$scratch/level-3.json"
+
+# Tables that have also moved level 5 before level 4: the level after each is the next in the table, whatever its id.
+jq 'map(select(.id != 3)) | (map(select(.id == 5)) + map(select(.id != 5))) as $moved |
+    [$moved[1], $moved[2], $moved[0]] + $moved[3:]' "$old/LevelConfigurationTable.json" \
+    >"$new/LevelConfigurationTable.json"
+[[ $(jq -c '[.[:5][].id]' "$new/LevelConfigurationTable.json") == "[1,2,5,4,6]" ]] || fail "the tables were not moved"
+{
+    echo "$alert"
+    plays 2
+    plays 5
+    offers 4 yes
+    echo "$left"
+    offers 6 no
+} | drive "$scratch/level-2.json"

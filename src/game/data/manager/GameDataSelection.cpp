@@ -68,11 +68,11 @@ bool GameDataManager::GetCurrLevelIsUnlock(int id) const {
     const auto level = std::ranges::find(chapterLevels, id, &ChapterLevel::LevleID);
     if (level == chapterLevels.end()) return Prefs::Has(UnlockKey(id));
     if (level == chapterLevels.begin()) return true;
+    if (Prefs::Has(UnlockKey(id))) return true;
     // The mark of a level since retired from the table, set by the finish of the level before it, opens the level that
-    // now follows that one.
-    const int after = (*std::prev(level))->LevleID + 1;
-    for (int marked = std::min(after, id); marked <= id; ++marked) {
-        if (Prefs::Has(UnlockKey(marked))) return true;
+    // now follows that one. The marks of levels that the table still has are theirs alone.
+    for (int marked = (*std::prev(level))->LevleID + 1; marked < id; ++marked) {
+        if (!FindRecord(chapterLevels, &ChapterLevel::LevleID, marked) && Prefs::Has(UnlockKey(marked))) return true;
     }
     return false;
 }
