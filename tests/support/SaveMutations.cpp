@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -18,6 +19,65 @@
 
 namespace SaveMutations {
 namespace {
+
+class SpanReader {
+public:
+    explicit SpanReader(std::string_view text) : text(text) {}
+
+    Span Read() {
+        Skip();
+        return Value();
+    }
+
+private:
+    Span Value() {
+        Span span{.begin = at, .kind = text.at(at), .nameBegin = at};
+        if (span.kind == '{' || span.kind == '[') {
+            const char close = span.kind == '{' ? '}' : ']';
+            ++at;
+            Skip();
+            while (text.at(at) != close) {
+                const size_t nameBegin = at;
+                std::string name = std::to_string(span.inner.size());
+                if (span.kind == '{') {
+                    name = String();
+                    Skip();
+                    ++at;  // the colon
+                    Skip();
+                }
+                Span member = Value();
+                member.nameBegin = nameBegin;
+                member.name = std::move(name);
+                span.inner.push_back(std::move(member));
+                Skip();
+                if (text.at(at) == ',') ++at;
+                Skip();
+            }
+            ++at;
+        } else if (span.kind == '"') {
+            String();
+        } else {
+            span.kind = '0';
+            while (at < text.size() && !std::strchr(",]} \n\r\t", text[at])) ++at;
+        }
+        span.end = at;
+        return span;
+    }
+
+    /// Returns its content, escapes as they stand.
+    std::string String() {
+        const size_t begin = ++at;
+        while (text.at(at) != '"') at += text[at] == '\\' ? 2 : 1;
+        return std::string(text.substr(begin, at++ - begin));
+    }
+
+    void Skip() {
+        while (at < text.size() && std::strchr(" \n\r\t", text[at])) ++at;
+    }
+
+    std::string_view text;
+    size_t at = 0;
+};
 
 using Kestrow::GameDataManager;
 using nlohmann::json;
@@ -92,6 +152,73 @@ Progress RecordProgress(const ListForm& form, const json& record) {
 }
 
 }  // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    if (sqlite3_open(file.c_str(), &handle) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(handle));
+}
+Database::~Database() {
+    sqlite3_close(handle);
+}
+
+Cells Database::Read() {
+    Cells cells;
+    sqlite3_stmt* query = Prepare("SELECT key, value FROM prefs");
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, 1));
+        cells[reinterpret_cast<const char*>(sqlite3_column_text(query, 0))] = {
+            sqlite3_column_type(query, 1), std::string(bytes ? bytes : "", sqlite3_column_bytes(query, 1))};
+    }
+    sqlite3_finalize(query);
+    return cells;
+}
+
+void Database::Put(const std::string& key, const std::optional<Cell>& cell) {
+    Run(cell ? "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?", key, cell,
+        false);
+}
+
+void Database::PutShadow(const std::string& key, const Cell& cell) {
+    Run("INSERT INTO prefs (rowid, key, value) VALUES (9223372036854775807, ?, ?)", key, cell, true);
+}
+
+sqlite3_stmt* Database::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(handle));
+    }
+    return statement;
+}
+
+void Database::Run(const char* sql, const std::string& key, const std::optional<Cell>& cell, bool keyAsBlob) {
+    sqlite3_stmt* statement = Prepare(sql);
+    const int size = static_cast<int>(key.size());
+    if (keyAsBlob) {
+        sqlite3_bind_blob(statement, 1, key.data(), size, SQLITE_TRANSIENT);
+    } else {
+        sqlite3_bind_text(statement, 1, key.data(), size, SQLITE_TRANSIENT);
+    }
+    if (cell) {
+        const std::string& bytes = cell->bytes;
+        switch (cell->type) {
+            case SQLITE_INTEGER: sqlite3_bind_int64(statement, 2, std::stoll(bytes)); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(statement, 2, std::stod(bytes)); break;
+            case SQLITE_TEXT:
+                sqlite3_bind_text(statement, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            case SQLITE_BLOB:
+                sqlite3_bind_blob(statement, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            default: sqlite3_bind_null(statement, 2);
+        }
+    }
+    const int result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(handle));
+}
+
+Span ReadSpans(std::string_view text) {
+    return SpanReader(text).Read();
+}
 
 Progress Held() {
     const GameDataManager& data = GameDataManager::Instance();
@@ -255,7 +382,7 @@ private:
         Target target;
         target.key = PickOf(from);
         target.text = cells.at(target.key).bytes;
-        target.root = SpanReader(target.text).Read();
+        target.root = ReadSpans(target.text);
         target.form = FormOf(target.key);
         const auto& records = target.root.inner;
         const auto named = std::ranges::find(records, member, &Span::name);
@@ -341,7 +468,7 @@ private:
         text[at] = static_cast<char>(byte);
         std::string scope = key;
         if ((target.form || key == kPlayer) && !Structural(old) && !Structural(byte)) {
-            target.root = SpanReader(cell.bytes).Read();
+            target.root = ReadSpans(cell.bytes);
             for (const Span& record : target.root.inner) {
                 if (!record.Holds(at)) continue;
                 // A changed identity may join the record to another.

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -23,73 +22,23 @@ struct Cell {
 };
 using Cells = std::map<std::string, Cell>;
 
+/// The save file, as another program opens it while the game has it closed.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file) {
-        if (sqlite3_open(file.c_str(), &handle) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(handle));
-    }
-    ~Database() { sqlite3_close(handle); }
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    Cells Read() {
-        Cells cells;
-        sqlite3_stmt* query = Prepare("SELECT key, value FROM prefs");
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, 1));
-            cells[reinterpret_cast<const char*>(sqlite3_column_text(query, 0))] = {
-                sqlite3_column_type(query, 1), std::string(bytes ? bytes : "", sqlite3_column_bytes(query, 1))};
-        }
-        sqlite3_finalize(query);
-        return cells;
-    }
-
+    Cells Read();
     /// None removes the key's row.
-    void Put(const std::string& key, const std::optional<Cell>& cell) {
-        Run(cell ? "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?", key,
-            cell, false);
-    }
-
+    void Put(const std::string& key, const std::optional<Cell>& cell);
     /// A second row of the key, keyed by its bytes as a BLOB, as only another program writes it.
-    void PutShadow(const std::string& key, const Cell& cell) {
-        Run("INSERT INTO prefs (rowid, key, value) VALUES (9223372036854775807, ?, ?)", key, cell, true);
-    }
+    void PutShadow(const std::string& key, const Cell& cell);
 
 private:
-    sqlite3_stmt* Prepare(const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(sqlite3_errmsg(handle));
-        }
-        return statement;
-    }
-
-    void Run(const char* sql, const std::string& key, const std::optional<Cell>& cell, bool keyAsBlob) {
-        sqlite3_stmt* statement = Prepare(sql);
-        const int size = static_cast<int>(key.size());
-        if (keyAsBlob) {
-            sqlite3_bind_blob(statement, 1, key.data(), size, SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_text(statement, 1, key.data(), size, SQLITE_TRANSIENT);
-        }
-        if (cell) {
-            const std::string& bytes = cell->bytes;
-            switch (cell->type) {
-                case SQLITE_INTEGER: sqlite3_bind_int64(statement, 2, std::stoll(bytes)); break;
-                case SQLITE_FLOAT: sqlite3_bind_double(statement, 2, std::stod(bytes)); break;
-                case SQLITE_TEXT:
-                    sqlite3_bind_text(statement, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-                    break;
-                case SQLITE_BLOB:
-                    sqlite3_bind_blob(statement, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-                    break;
-                default: sqlite3_bind_null(statement, 2);
-            }
-        }
-        const int result = sqlite3_step(statement);
-        sqlite3_finalize(statement);
-        if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(handle));
-    }
+    sqlite3_stmt* Prepare(const char* sql);
+    void Run(const char* sql, const std::string& key, const std::optional<Cell>& cell, bool keyAsBlob);
 
     sqlite3* handle = nullptr;
 };
@@ -107,64 +56,7 @@ struct Span {
 };
 
 /// Reads a well-formed JSON text, as the game writes one.
-class SpanReader {
-public:
-    explicit SpanReader(std::string_view text) : text(text) {}
-
-    Span Read() {
-        Skip();
-        return Value();
-    }
-
-private:
-    Span Value() {
-        Span span{.begin = at, .kind = text.at(at), .nameBegin = at};
-        if (span.kind == '{' || span.kind == '[') {
-            const char close = span.kind == '{' ? '}' : ']';
-            ++at;
-            Skip();
-            while (text.at(at) != close) {
-                const size_t nameBegin = at;
-                std::string name = std::to_string(span.inner.size());
-                if (span.kind == '{') {
-                    name = String();
-                    Skip();
-                    ++at;  // the colon
-                    Skip();
-                }
-                Span member = Value();
-                member.nameBegin = nameBegin;
-                member.name = std::move(name);
-                span.inner.push_back(std::move(member));
-                Skip();
-                if (text.at(at) == ',') ++at;
-                Skip();
-            }
-            ++at;
-        } else if (span.kind == '"') {
-            String();
-        } else {
-            span.kind = '0';
-            while (at < text.size() && !std::strchr(",]} \n\r\t", text[at])) ++at;
-        }
-        span.end = at;
-        return span;
-    }
-
-    /// Returns its content, escapes as they stand.
-    std::string String() {
-        const size_t begin = ++at;
-        while (text.at(at) != '"') at += text[at] == '\\' ? 2 : 1;
-        return std::string(text.substr(begin, at++ - begin));
-    }
-
-    void Skip() {
-        while (at < text.size() && std::strchr(" \n\r\t", text[at])) ++at;
-    }
-
-    std::string_view text;
-    size_t at = 0;
-};
+Span ReadSpans(std::string_view text);
 
 /// A stored list of records, and the player's part of each.
 struct ListForm {

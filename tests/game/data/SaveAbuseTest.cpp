@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 namespace SaveMutations {
 namespace {
 
-// The fixture
-
 class SaveAbuseTest : public GameDataTest {
 protected:
     void SetUp() override {
@@ -247,7 +245,7 @@ protected:
     Progress base;
 };
 
-/// Seeds 1 to `count` of this shard's, of `shards`; TOLVANE_SOAK gives many more.
+/// The seeds of one shard of eight: 40 in `./check`, 1,000 with TOLVANE_SOAK.
 class SeededMutations : public SaveAbuseTest, public testing::WithParamInterface<int> {};
 
 constexpr int kShards = 8;
@@ -274,7 +272,7 @@ Mutation Found(const Cells& cells, std::string what, const std::string& key,
                const std::function<void(std::string& text, const Span& value)>& change,
                std::set<std::string> touched = {}) {
     std::string text = cells.at(key).bytes;
-    const Span root = SpanReader(text).Read();
+    const Span root = ReadSpans(text);
     const Span* at = &root;
     for (std::string_view step : path) {
         const auto found = std::ranges::find_if(at->inner, [&](const Span& inner) {
