@@ -266,7 +266,7 @@ std::map<std::string, std::optional<std::string>> Joined(const ListForm& form, c
         const json a = json::parse(value), b = theirs == other.end() ? json() : json::parse(theirs->second);
         if (name == scope + " levelCoinReward") {
             joined[name] = std::nullopt;
-        } else if (name == scope + " level" && form.members.size() <= 3 && record.contains("isBuy")) {
+        } else if (name == scope + " level" && record.contains("isBuy")) {
             if (!owned(record) && !owned(copy)) {
                 joined[name] = std::nullopt;
             } else if (!owned(record) || !owned(copy)) {
@@ -281,7 +281,7 @@ std::map<std::string, std::optional<std::string>> Joined(const ListForm& form, c
     return joined;
 }
 
-const std::vector<std::string> kNestings{"1", "8", "62", "63", "64", "65", "70", "1000", "100000"};
+const int kNestings[]{1, 8, 62, 63, 64, 65, 70, 1000, 100'000};
 const char* const kOtherValues[]{R"("text")",   R"("7")", "7",   "0",          "-1",    "2147483648",
                                  "-2147483649", "1e300",  "0.5", "true",       "false", "null",
                                  "[]",          "{}",     "[7]", "{\"a\": 1}", "NaN",   "tru"};
@@ -533,7 +533,7 @@ private:
     Mutation Nest() {
         Target target = PickTarget(jsonKeys);
         const Span& span = Walk(*target.record, target.record == &target.root);
-        const int depth = std::stoi(PickOf(kNestings));
+        const int depth = PickOf(kNestings);
         Mutation mutation = Replace(target, span, Nested(depth, span.In(target.text), false),
                                     Format("{0} nested {1} deep", Path(*target.record, span), depth));
         // Nested deeper than the game writes, the player record cannot be read at all.
@@ -558,7 +558,7 @@ private:
         }
         if (texts.empty()) return Nest();
         const Span& span = *PickOf(texts);
-        const int depth = std::stoi(PickOf(kNestings));
+        const int depth = PickOf(kNestings);
         const bool objects = Coin();
         return Replace(target, span, "\"" + Nested(depth, "", objects) + "\"",
                        Format("{0} a text of {1} nested {2} deep", Path(*target.record, span),
