@@ -86,6 +86,8 @@ jq 'map(select(.id != 3)) | (map(select(.id == 5)) + map(select(.id != 5))) as $
 # whatever their ids, or when its own mark is set.
 cases=(
     'map(select(.id != 3))             | 2 | 4:open 5:locked 24:locked'
+    '.[:3] + [.[4], .[3]] + .[5:]      | 3 | 5:open 4:open 6:locked'
+    '.[:2] + [.[2] + {id: 30}] + .[2:] | 4 | 30:open 3:open 5:open 6:locked'
 )
 # `lists LEVEL open|locked` taps the level's entry, with the list dragged to its end nearer the entry, and checks the
 # level that the menu then shows, at its place in the table, and its lock.
