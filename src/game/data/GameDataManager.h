@@ -107,7 +107,7 @@ public:
     void SetCurrLevelVUnlock(int id);
     /// The ID of the level after that one in the table, which its finish unlocks; after the last, the ID after its own.
     int NextLevelID(int id) const;
-    /// The last of the levels, in the table's order, that are unlocked without a gap.
+    /// The ID of the last of the levels, in the table's order, that are unlocked without a gap.
     int GetNoUnlockLevel() const;
     const LevelConfigurationTable* GetLevelTable(int id) const;
     const MissionQuestsurface* GetMissSurface(int id) const;

@@ -94,9 +94,13 @@ int GameDataManager::GetNoUnlockLevel() const {
     int last = 1;
     for (const auto& level : chapterLevels) {
         if (!GetCurrLevelIsUnlock(level->LevleID)) return last;
-        last = std::max(last, level->LevleID);
+        last = level->LevleID;
     }
-    while (last < ChapterLevel::kHighestID && GetCurrLevelIsUnlock(last + 1)) ++last;
+    // Past the table, the levels that the finish of its last one and of each after it open.
+    while (last < ChapterLevel::kHighestID && !FindRecord(chapterLevels, &ChapterLevel::LevleID, last + 1) &&
+           GetCurrLevelIsUnlock(last + 1)) {
+        ++last;
+    }
     return last;
 }
 
