@@ -101,12 +101,13 @@ public:
     void SetCurrChapterLevel(int index);
     /// Selects the level after the present one; after the last, the first.
     void SelectNextLevel();
-    /// By the level's ID; -1 stands for the present level. The first level of the table is always unlocked.
+    /// By the level's ID; -1 stands for the present level. A level is unlocked when it is the first of the table, when
+    /// it is marked so, or when the level before it in the table is passed.
     bool GetCurrLevelIsUnlock(int id) const;
     void SetCurrLevelVUnlock(int id);
     /// The ID of the level after that one in the table, which its finish unlocks; after the last, the ID after its own.
     int NextLevelID(int id) const;
-    /// The last of the levels, in the table's order, that are unlocked without a gap.
+    /// The ID of the last of the levels, in the table's order, that are unlocked without a gap.
     int GetNoUnlockLevel() const;
     const LevelConfigurationTable* GetLevelTable(int id) const;
     const MissionQuestsurface* GetMissSurface(int id) const;
