@@ -195,7 +195,7 @@ public:
     /// Holds, stores and makes current a new box of that type, unless one of that type is held already.
     void ObtainAdBox(AdBox::AdBoxType type) override;
     /// Moves the boxes back as far as the clock was set back, as the stored moments are.
-    void FollowClockSetBack();
+    void FollowClockMoves();
     /// A box stored with an end further off than its type waits, from before boxes followed the clock, waits its full
     /// time from now.
     void KeepBoxWaitsWithinTheirLengths();
@@ -265,7 +265,7 @@ private:
 
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     std::shared_ptr<AdBox> currentBox;
-    int64_t boxesSetBack = 0;                 // ms, how far the clock had been set back when the boxes last followed it
+    int64_t boxesMoved = 0;  // ms, how far the stored moments had moved when the boxes last followed them
     bool tellingWhatTheMergeDropped = false;  // its alert is open
 };
 
