@@ -134,7 +134,8 @@ damage "the chapters as nothing" "$record" record vosk_chapter_data NULL
 # A balance is read from whatever holds its number, one below nothing as nothing, and one beyond the counters' width as
 # the most that they hold. One that holds no number is told of and kept aside, and the first balance stands.
 for value in "'lots'|10000|told" "2.5|10000|told" "NULL|10000|told" "'75067'|75067|quiet" \
-    "CAST('75067' AS BLOB)|75067|quiet" "75067.0|75067|quiet" "-5|0|quiet" "2147483648|2147483647|quiet" \
+    "CAST('75067' AS BLOB)|75067|quiet" "75067.0|75067|quiet" "123456789.0|123456789|quiet" \
+    "16777217.0|16777217|quiet" "99999999.0|99999999|quiet" "-5|0|quiet" "2147483648|2147483647|quiet" \
     "4294967301|2147483647|quiet" "9223372036854775807|2147483647|quiet" "-9223372036854775808|0|quiet"; do
     IFS='|' read -r value coins told <<<"$value"
     rm -rf "$save" && cp -r "$scratch/good" "$save"

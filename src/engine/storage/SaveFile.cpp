@@ -34,8 +34,8 @@ void Bind(sqlite3_stmt* statement, int slot, int value) {
     sqlite3_bind_int(statement, slot, value);
 }
 
-void Bind(sqlite3_stmt* statement, int slot, float value) {
-    sqlite3_bind_double(statement, slot, static_cast<double>(value));
+void Bind(sqlite3_stmt* statement, int slot, double value) {
+    sqlite3_bind_double(statement, slot, value);
 }
 
 void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
@@ -119,7 +119,7 @@ Prefs::Values SaveFile::Read() {
         const std::string key = ColumnText(row, 0);
         switch (sqlite3_column_type(row, 1)) {
             case SQLITE_INTEGER: values[key] = ColumnInt(row, 1); break;
-            case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
+            case SQLITE_FLOAT: values[key] = sqlite3_column_double(row, 1); break;
             case SQLITE_TEXT: values[key] = ColumnText(row, 1); break;
             case SQLITE_BLOB: values[key] = ColumnBytes(row, 1); break;
             default: values[key] = Prefs::Nothing{}; break;

@@ -65,6 +65,8 @@ TEST_F(PrefsTest, NumbersAreReadFromWhatHoldsThem) {
         {"5 coins", noInt, noFloat},
         {"", noInt, noFloat},
         {"nan", noInt, noFloat},
+        {16777217.0, 16777217, 16777216.0f},
+        {1e300, Limits::max(), noFloat},
         {Prefs::Nothing{}, noInt, noFloat},
     };
     for (size_t i = 0; i < std::size(cases); ++i) Prefs::Set(std::to_string(i), std::get<0>(cases[i]));

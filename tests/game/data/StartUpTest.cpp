@@ -145,8 +145,11 @@ TEST_F(GameDataTest, EachDamageKeepsTheTextsSetAsideBefore) {
 // A balance is read from whatever holds its number. One that holds none is kept aside and told, and the default
 // stands.
 TEST_F(GameDataTest, ABalanceIsReadByWhatItHolds) {
-    const std::tuple<Prefs::Value, int, bool> cases[]{
-        {"75067", 75067, false}, {75067.0f, 75067, false}, {"lots", 10000, true}, {2.5f, 10000, true}};
+    const std::tuple<Prefs::Value, int, bool> cases[]{{"75067", 75067, false},
+                                                      {75067.0f, 75067, false},
+                                                      {123456789.0, 123456789, false},
+                                                      {"lots", 10000, true},
+                                                      {2.5f, 10000, true}};
     for (const auto& [stored, coins, told] : cases) {
         SCOPED_TRACE(testing::PrintToString(stored));
         Prefs::Set("vosk_coin", stored);
