@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DeadLink.h"
 
 namespace {
@@ -28,6 +30,19 @@ std::string ColumnBytes(sqlite3_stmt* row, int column) {
 int ColumnInt(sqlite3_stmt* row, int column) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
+}
+
+/// How a key that is no text reads in the log: what it is, and a blob's bytes where they are all printable.
+std::string KeyThatIsNoText(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_NULL: return "nothing";
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: return "the number " + ColumnText(row, 0);
+        default: break;
+    }
+    const std::string bytes = ColumnBytes(row, 0);
+    const bool printable = std::ranges::all_of(bytes, [](char byte) { return byte >= ' ' && byte <= '~'; });
+    return printable ? "a blob, '" + bytes + "'" : Format("a blob of {0} bytes", bytes.size());
 }
 
 void Bind(sqlite3_stmt* statement, int slot, int value) {
@@ -116,6 +131,14 @@ Prefs::Values SaveFile::Read() {
     sqlite3_stmt* row = query.get();
     int result;
     while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+        // The game writes and deletes each row by the text of its key. A row keyed otherwise, as only another program
+        // writes one, is none of the game's, and must not stand in for the row of a text of the same bytes.
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            Log::Warning(
+                Format("A row of the save file is not read: its key is {0}, where the game keys its rows by texts",
+                       KeyThatIsNoText(row)));
+            continue;
+        }
         const std::string key = ColumnText(row, 0);
         switch (sqlite3_column_type(row, 1)) {
             case SQLITE_INTEGER: values[key] = ColumnInt(row, 1); break;

@@ -84,14 +84,15 @@ TEST_F(PrefsTest, NumbersAreReadFromWhatHoldsThem) {
 }
 
 // What another program stores under the types that this store does not write reads by what it holds: a blob as the
-// text of its bytes, and NULL as nothing.
+// text of its bytes, and NULL as nothing. A row keyed by anything but a text is none that this store writes or
+// deletes, so it is not read, and shadows no row of the same bytes.
 TEST_F(PrefsTest, ABlobIsATextAndNullIsNothing) {
     Prefs::Close();
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &database), SQLITE_OK);
     const char* write =
         "INSERT INTO prefs VALUES ('list', CAST('[1]' AS BLOB)), ('coins', CAST('75067' AS BLOB)),"
-        " ('bytes', X'00FF'), ('none', NULL)";
+        " ('bytes', X'00FF'), ('none', NULL), (CAST('coins' AS BLOB), 50000), (NULL, 5)";
     EXPECT_EQ(sqlite3_exec(database, write, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 
