@@ -45,20 +45,29 @@ std::string KeyThatIsNoText(sqlite3_stmt* row) {
     return printable ? "a blob, '" + bytes + "'" : Format("a blob of {0} bytes", bytes.size());
 }
 
-void Bind(sqlite3_stmt* statement, int slot, int value) {
-    sqlite3_bind_int(statement, slot, value);
+int Bind(sqlite3_stmt* statement, int slot, int value) {
+    return sqlite3_bind_int(statement, slot, value);
 }
 
-void Bind(sqlite3_stmt* statement, int slot, double value) {
-    sqlite3_bind_double(statement, slot, value);
+int Bind(sqlite3_stmt* statement, int slot, double value) {
+    return sqlite3_bind_double(statement, slot, value);
 }
 
-void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
-    sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+/// A text longer than the file's limit is refused, and the slot then holds NULL.
+int Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
+    if (value.size() > size_t{std::numeric_limits<int>::max()}) return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-void Bind(sqlite3_stmt* statement, int slot, Prefs::Nothing) {
-    sqlite3_bind_null(statement, slot);
+int Bind(sqlite3_stmt* statement, int slot, Prefs::Nothing) {
+    return sqlite3_bind_null(statement, slot);
+}
+
+/// Whether the file refused a write for the value itself, which writing it again would not change: one beyond its
+/// limit of length, or one that a constraint of the table, as another program may have made it, forbids.
+bool RefusesTheValue(int result) {
+    const int code = result & 0xff;
+    return code == SQLITE_TOOBIG || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
 }
 
 /// What keeps the save file at `path` or its journal from being opened, where the system's words name neither the file
@@ -216,9 +225,18 @@ void SaveFile::CheckIntegrity() {
 bool SaveFile::WriteKey(const std::string& key, const Prefs::Values& values) {
     const auto found = values.find(key);
     sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
-    Bind(statement, 1, key);
-    if (found != values.end()) std::visit([statement](const auto& value) { Bind(statement, 2, value); }, found->second);
-    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    int result = Bind(statement, 1, key);
+    if (result == SQLITE_OK && found != values.end()) {
+        result = std::visit([statement](const auto& value) { return Bind(statement, 2, value); }, found->second);
+    }
+    if (result == SQLITE_OK) result = sqlite3_step(statement);
     sqlite3_reset(statement);
-    return done;
+    if (result == SQLITE_DONE) return true;
+    // A fault of the disk fails the whole commit, to be tried again. A value that the file refuses would be refused
+    // again, and would then keep every later change from the disk: it costs only its own change, the value stored
+    // before stands, and the rest of the commit is written.
+    if (!RefusesTheValue(result) || sqlite3_get_autocommit(database.get())) return false;
+    Log::Error(Format("The save file refuses the value of {0} ({1}): the value stored before stands", key,
+                      sqlite3_errstr(result)));
+    return true;
 }

@@ -103,6 +103,25 @@ TEST_F(PrefsTest, ABlobIsATextAndNullIsNothing) {
     EXPECT_EQ(Prefs::GetInt("coins"), 75067);
 }
 
+// A value too long for the file is refused: the one stored before stands, the rest of its commit is written, and so
+// are the commits after it.
+TEST_F(PrefsTest, AValueThatTheFileRefusesCostsOnlyItsOwnChange) {
+    sqlite3* any = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &any), SQLITE_OK);
+    const auto longest = static_cast<size_t>(sqlite3_limit(any, SQLITE_LIMIT_LENGTH, -1));
+    sqlite3_close(any);
+    Prefs::SetString("record", "as before");
+    ASSERT_TRUE(Prefs::Commit());
+
+    Prefs::SetString("record", std::string(longest + 1, 'x'));
+    Prefs::SetInt("board", 2);
+    Prefs::Commit();
+    Prefs::SetInt("coins", 40);
+    EXPECT_TRUE(Prefs::Commit());
+    Prefs::Open(folder);
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"record", "as before"}, {"board", 2}, {"coins", 40}}));
+}
+
 TEST_F(PrefsTest, AKillKeepsWholeCommitsOnly) {
     Prefs::Close();
     const auto buyAndDie = [this] {
