@@ -246,6 +246,16 @@ std::function<void(const GameDataManager&)> Board(int place, bool owned, int lev
     };
 }
 
+std::function<void(const GameDataManager&)> Rider(int place, bool owned, int level) {
+    return [=](const GameDataManager& data) {
+        const CharacterData& rider = *data.characterArray.at(place);
+        EXPECT_EQ(rider.isBuy, owned);
+        EXPECT_EQ(rider.level, level);
+        EXPECT_EQ(rider.health, TableManager::Instance().GetCharacterLevelByID(rider.ID, level)->health)
+            << "of his level";
+    };
+}
+
 // Of the player's part of a record, a value that cannot be read reads as a new save holds it and the rest stands; a
 // record whose identity cannot be read is dropped. The player is told once. A value that the table authors comes from
 // the table whatever the save holds, so a bad one costs nothing.
@@ -339,9 +349,23 @@ TEST_F(StoredProgressTest, BracketsAndQuotesInATextAreNoEndOfItsRecord) {
     Run({"a note", "vosk_board_data", 3, text, false, [](const GameDataManager&) {}});
 }
 
-// A level beyond the highest that a board or rider can reach is brought down to it, and he stays the player's.
-TEST_F(StoredProgressTest, ALevelBeyondTheTableIsItsHighest) {
+// A level beyond the highest that a board or rider can reach is brought down to it, and one below the first up to it;
+// he stays the player's. A whole number written with a fraction of nothing is that number.
+TEST_F(StoredProgressTest, ALevelOutOfRangeIsTheNearestThatPlayReaches) {
     const RecordCase cases[]{
+        {"a board at level 0", "vosk_board_data", 5, R"({"isBuy": true, "level": 0})"_json, false, Board(5, true, 1)},
+        {"a board below nothing", "vosk_board_data", 5, R"({"isBuy": true, "level": -2147483648})"_json, false,
+         Board(5, true, 1)},
+        {"a level with a fraction of nothing", "vosk_board_data", 5, R"({"isBuy": true, "level": 3.0})"_json, false,
+         Board(5, true, 3)},
+        {"an identity with a fraction of nothing", "vosk_board_data", 5,
+         R"({"ID": 6.0, "isBuy": true, "level": 3})"_json, false, Board(5, true, 3)},
+        {"a rider at level 0", "vosk_character_data", 2, R"({"isBuy": true, "level": 0})"_json, false,
+         Rider(2, true, 1)},
+        {"a rider at level -1", "vosk_character_data", 2, R"({"isBuy": true, "level": -1})"_json, false,
+         Rider(2, true, 1)},
+        {"a rider's level with a fraction of nothing", "vosk_character_data", 2,
+         R"({"isBuy": true, "level": 4.0})"_json, false, Rider(2, true, 4)},
         {"the highest number", "vosk_board_data", 5, R"({"isBuy": true, "level": 2147483647})"_json, false,
          [](const GameDataManager& data) {
              const BoardData& board = *data.GetBoardByID(5);
