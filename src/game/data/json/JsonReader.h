@@ -174,14 +174,12 @@ public:
         }
     }
 
-    /// A member that reads as `otherwise` when it cannot be read, and then costs nothing more.
+    /// A member that reads as `otherwise` when it cannot be read, and is noted as any other.
     template <class T>
     void OrElse(const char* name, T& member, T otherwise) {
         const size_t before = unreadable.size();
         (*this)(name, member);
-        if (unreadable.size() == before) return;
-        unreadable.resize(before);
-        member = otherwise;
+        if (unreadable.size() != before) member = otherwise;
     }
 
     void Computed(const char*, auto) {}
