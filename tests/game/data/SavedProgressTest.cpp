@@ -246,6 +246,16 @@ std::function<void(const GameDataManager&)> Board(int place, bool owned, int lev
     };
 }
 
+std::function<void(const GameDataManager&)> Rider(int place, bool owned, int level) {
+    return [=](const GameDataManager& data) {
+        const CharacterData& rider = *data.characterArray.at(place);
+        EXPECT_EQ(rider.isBuy, owned);
+        EXPECT_EQ(rider.level, level);
+        EXPECT_EQ(rider.health, TableManager::Instance().GetCharacterLevelByID(rider.ID, level)->health)
+            << "of his level";
+    };
+}
+
 // Of the player's part of a record, a value that cannot be read reads as a new save holds it and the rest stands; a
 // record whose identity cannot be read is dropped. The player is told once. A value that the table authors comes from
 // the table whatever the save holds, so a bad one costs nothing.
@@ -339,9 +349,23 @@ TEST_F(StoredProgressTest, BracketsAndQuotesInATextAreNoEndOfItsRecord) {
     Run({"a note", "vosk_board_data", 3, text, false, [](const GameDataManager&) {}});
 }
 
-// A level beyond the highest that a board or rider can reach is brought down to it, and he stays the player's.
-TEST_F(StoredProgressTest, ALevelBeyondTheTableIsItsHighest) {
+// A level beyond the highest that a board or rider can reach is brought down to it, and one below the first up to it;
+// he stays the player's. A whole number written with a fraction of nothing is that number.
+TEST_F(StoredProgressTest, ALevelOutOfRangeIsTheNearestThatPlayReaches) {
     const RecordCase cases[]{
+        {"a board at level 0", "vosk_board_data", 5, R"({"isBuy": true, "level": 0})"_json, false, Board(5, true, 1)},
+        {"a board below nothing", "vosk_board_data", 5, R"({"isBuy": true, "level": -2147483648})"_json, false,
+         Board(5, true, 1)},
+        {"a level with a fraction of nothing", "vosk_board_data", 5, R"({"isBuy": true, "level": 3.0})"_json, false,
+         Board(5, true, 3)},
+        {"an identity with a fraction of nothing", "vosk_board_data", 5,
+         R"({"ID": 6.0, "isBuy": true, "level": 3})"_json, false, Board(5, true, 3)},
+        {"a rider at level 0", "vosk_character_data", 2, R"({"isBuy": true, "level": 0})"_json, false,
+         Rider(2, true, 1)},
+        {"a rider at level -1", "vosk_character_data", 2, R"({"isBuy": true, "level": -1})"_json, false,
+         Rider(2, true, 1)},
+        {"a rider's level with a fraction of nothing", "vosk_character_data", 2,
+         R"({"isBuy": true, "level": 4.0})"_json, false, Rider(2, true, 4)},
         {"the highest number", "vosk_board_data", 5, R"({"isBuy": true, "level": 2147483647})"_json, false,
          [](const GameDataManager& data) {
              const BoardData& board = *data.GetBoardByID(5);
@@ -465,31 +489,70 @@ TEST_F(StoredProgressTest, TheChaptersOfAnotherTableKeepThePlayersPart) {
     ExpectTold(true);
 }
 
-// A level selection written as anything but a whole number reads as one out of range, the furthest level unlocked;
-// the rest of the player record stands.
-TEST_F(GameDataTest, ALevelSelectionThatIsNoWholeNumberCostsOnlyItself) {
+/// A selection of the player record as a save holds it, and what the launch takes the selections for.
+struct SelectionCase {
+    const char* member;
+    json value;
+    bool told;
+    int board;  // the ID of the board equipped
+    int rider;
+    int level;  // the id of the level selected
+    int chapter;
+};
+
+// A selection that cannot be read is told, and kept aside with its record, as any other value of it that cannot be
+// read; it reads as one out of range: the first owned board or rider, the furthest level unlocked, and the chapter of
+// the level selected. The rest of the player record stands. A whole number written with a fraction of nothing is that
+// number.
+TEST_F(GameDataTest, ASelectionThatCannotBeReadCostsOnlyItselfAndIsTold) {
     json boards = Save::Authored("vosk_board_data");
     json riders = Save::Authored("vosk_character_data");
     boards[2]["isBuy"] = riders[1]["isBuy"] = true;
     Prefs::SetString("vosk_board_data", boards.dump());
     Prefs::SetString("vosk_character_data", riders.dump());
     Unlock(3);
-    for (const json& value : R"(["5", 5.7, null, 1e20, 99999999999, true])"_json) {
-        SCOPED_TRACE(value.dump());
+    const SelectionCase cases[]{
+        {"selectedLevelIndex", "5", true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 5.7, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", nullptr, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 1e20, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 99999999999, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", true, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 1.0, false, 3, 1, 2, 2},
+        {"selectedCharacterIndex", "two", true, 3, 0, 2, 2},
+        {"selectedCharacterIndex", 2147483648, true, 3, 0, 2, 2},
+        {"selectedCharacterIndex", nullptr, true, 3, 0, 2, 2},
+        {"selectedCharacterIndex", json::array({1}), true, 3, 0, 2, 2},
+        {"selectedBoardIndex", "2", true, 1, 1, 2, 2},
+        {"selectChapterID", "x", true, 3, 1, 2, 6},
+    };
+    for (const SelectionCase& test : cases) {
         json user = Save::Authored("vosk_player_data");
         user.update({{"selectedBoardIndex", 2},
                      {"selectedCharacterIndex", 1},
-                     {"selectedLevelIndex", value},
+                     {"selectedLevelIndex", 1},
                      {"optionalMaxLevel", 1},
-                     {"selectChapterID", 6}});
-        Prefs::SetString("vosk_player_data", user.dump());
-        Restart();
-        EXPECT_EQ(data->GetEquipedBoard()->ID, 3);
-        EXPECT_EQ(data->GetEquipedCharacter()->ID, 1);
-        EXPECT_EQ(data->GetCurrLevel(), 3);
-        EXPECT_EQ(data->userData()->optionalMaxLevel, 1);
-        EXPECT_EQ(data->userData()->selectChapterID, 1) << "the chapter of the level selected";
-        Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+                     {"selectChapterID", 2},
+                     {"userName", "Mira"}});
+        user[test.member] = test.value;
+        const std::string stored = user.dump();
+        SCOPED_TRACE(stored);
+        Prefs::SetString("vosk_player_data", stored);
+        for (const bool first : {true, false}) {
+            Restart();
+            EXPECT_EQ(data->GetEquipedBoard()->ID, test.board);
+            EXPECT_EQ(data->GetEquipedCharacter()->ID, test.rider);
+            EXPECT_EQ(data->GetCurrLevel(), test.level);
+            EXPECT_EQ(data->userData()->optionalMaxLevel, 1);
+            EXPECT_EQ(data->userData()->selectChapterID, test.chapter);
+            EXPECT_EQ(data->userData()->userName, "Mira");
+            if (first && test.told) {
+                EXPECT_EQ(Prefs::GetString("vosk_player_data_unreadable"), stored);
+                Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
+            } else {
+                Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+            }
+        }
     }
 }
 

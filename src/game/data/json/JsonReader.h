@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -99,14 +100,14 @@ public:
     template <class T>
     static void Read(const Json& json, T& value) {
         if constexpr (std::is_integral_v<T>) {
-            Require(json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>())
-                                              : json.is_number_integer() && std::in_range<T>(json.get<int64_t>()),
-                    "an integer");
-            value = json.get<T>();
+            const std::optional<T> whole = WholeNumber<T>(json);
+            Require(whole.has_value(), "an integer");
+            value = *whole;
         } else if constexpr (std::is_enum_v<T>) {
-            const std::optional<T> known = json.is_string()           ? ValueNamed<T>(json.get<std::string>())
-                                           : json.is_number_integer() ? ValueNumbered<T>(json.get<int64_t>())
-                                                                      : std::nullopt;
+            const std::optional<int64_t> number = WholeNumber<int64_t>(json);
+            const std::optional<T> known = json.is_string() ? ValueNamed<T>(json.get<std::string>())
+                                           : number         ? ValueNumbered<T>(*number)
+                                                            : std::nullopt;
             Require(known.has_value(), "a value of its enumeration");
             value = *known;
         } else {
@@ -121,6 +122,27 @@ private:
 
     static void Require(bool holds, const char* expected) {
         if (!holds) throw Error(std::string("expected ") + expected);
+    }
+
+    /// The whole number in the range of `T` that `json` holds, written as an integer or, as other writers may write
+    /// one, with a fraction of nothing.
+    template <class T>
+    static std::optional<T> WholeNumber(const Json& json) {
+        if (json.is_number_unsigned()) {
+            const auto number = json.get<uint64_t>();
+            return std::in_range<T>(number) ? std::optional<T>(static_cast<T>(number)) : std::nullopt;
+        }
+        if (json.is_number_integer()) {
+            const auto number = json.get<int64_t>();
+            return std::in_range<T>(number) ? std::optional<T>(static_cast<T>(number)) : std::nullopt;
+        }
+        if (!json.is_number_float()) return std::nullopt;
+        const double number = json.get<double>();
+        // Both ends are powers of two, which a double holds exactly.
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double start = std::is_signed_v<T> ? -end : 0.0;
+        if (std::trunc(number) != number || number < start || number >= end) return std::nullopt;
+        return static_cast<T>(number);
     }
 
     const Json& object;
@@ -152,14 +174,12 @@ public:
         }
     }
 
-    /// A member that reads as `otherwise` when it cannot be read, and then costs nothing more.
+    /// A member that reads as `otherwise` when it cannot be read, and is noted as any other.
     template <class T>
     void OrElse(const char* name, T& member, T otherwise) {
         const size_t before = unreadable.size();
         (*this)(name, member);
-        if (unreadable.size() == before) return;
-        unreadable.resize(before);
-        member = otherwise;
+        if (unreadable.size() != before) member = otherwise;
     }
 
     void Computed(const char*, auto) {}
