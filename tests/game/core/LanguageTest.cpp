@@ -112,7 +112,8 @@ TEST_F(LanguageTest, ACachedTextThatFillsOtherPlacesGivesWayToTheAuthoredOneOnTh
         Drive(open);
         const std::string authored = VisibleText(bad.label);
         ASSERT_NE(authored, "");
-        auto cache = nlohmann::json::parse(Prefs::GetString("LanguageDictionaly"));
+        const std::string asset = Prefs::GetString("LanguageDictionaly");
+        auto cache = nlohmann::json::parse(asset);
         cache.at(bad.key).at("EN") = bad.english;
         Prefs::SetString("LanguageDictionaly", cache.dump());
         driver.reset();
@@ -120,6 +121,7 @@ TEST_F(LanguageTest, ACachedTextThatFillsOtherPlacesGivesWayToTheAuthoredOneOnTh
         Launch(options);
         EXPECT_NO_THROW(Drive(open));
         EXPECT_EQ(VisibleText(bad.label).substr(0, 200), authored);  // cut short, as the label may be of any length
+        EXPECT_TRUE(Prefs::GetString("LanguageDictionaly") == asset) << "the launch after reads the authored texts";
         driver.reset();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/core/language/LanguageManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Format.h"
