@@ -1,8 +1,11 @@
 #include "game/data/json/JsonHelper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 
+#include "engine/text/Utf8.h"
 #include "game/data/json/JsonReader.h"
 #include "game/data/json/JsonWriter.h"
 #include "game/data/json/RecordForms.h"
@@ -100,43 +103,60 @@ T Deserialize(std::string_view text) {
 }
 
 std::vector<std::string> Elements(std::string_view text) {
-    // Each element is read alone, so that one nested too deep costs only itself.
-    Check::Text(text, std::numeric_limits<int>::max());
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     text = Trimmed(text);
     if (!text.starts_with('[')) throw Error("expected an array");
     std::vector<std::string> elements;
+    constexpr size_t kNone = std::string_view::npos;
+    size_t start = kNone;  // of the element being cut
+    bool record = false;   // whether a record was cut since the last comma
+    const auto cut = [&](size_t end) {
+        elements.emplace_back(Trimmed(text.substr(start, end - start)));
+        start = kNone;
+    };
     int depth = 0;
     bool inText = false;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    size_t at = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
         if (inText) {
             if (c == '\\') {
-                ++i;
+                ++at;
             } else if (c == '"') {
                 inText = false;
             }
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth == 1) start = i + 1;
-        } else if (c == ']' || c == '}' || (c == ',' && depth == 1)) {
-            if (depth == 1) {
-                const std::string_view element = Trimmed(text.substr(start, i - start));
-                if (!element.empty()) elements.emplace_back(element);
-                start = i + 1;
-            }
-            if (c != ',') --depth;
+            continue;
         }
+        const bool opens = c == '[' || c == '{', closes = c == ']' || c == '}';
+        if (depth == 1) {
+            // A record is cut by its brackets: what stands beside it with no comma between is none of the list's.
+            if (opens) {
+                start = at;
+            } else if (c == ',' || closes) {
+                if (start != kNone && !record) cut(at);
+                start = kNone;
+                record = false;
+            } else if (start == kNone && !IsSpace(c)) {
+                start = at;
+            }
+        }
+        inText = c == '"';
+        depth += opens ? 1 : closes ? -1 : 0;
+        if (closes && depth == 1) {
+            cut(at + 1);
+            record = true;
+        }
+        if (depth == 0) break;
     }
+    if (depth != 0 || inText) throw Error("cut short: its brackets and quotes do not pair up");
+    if (!Trimmed(text.substr(at + 1)).empty()) throw Error("more follows the array");
     return elements;
 }
 
 template <class T>
 std::vector<std::string> ReadPlayersPart(std::string_view text, T& record) {
-    const Reader::Json json = Parse(StandInForLoneHalves(text));
+    const Reader::Json json = Parse(StandInForWhatNoTextHolds(text));
     if (!json.is_object()) throw Error("expected an object");
     Salvager form(json);
     PlayerPart(form, record);
@@ -168,31 +188,44 @@ bool IsLow(std::optional<unsigned> unit) {
     return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
 }
 
+/// Which no string of JSON holds unescaped.
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20;
+}
+
 }  // namespace
 
-std::string StandInForLoneHalves(std::string_view text) {
+std::string StandInForWhatNoTextHolds(std::string_view text) {
     constexpr size_t kEscape = 6;  // "\uXXXX"
+    constexpr std::string_view kEscapedStandIn = "\\uffff";
     std::string result;
     result.reserve(text.size());
     bool inText = false;
     for (size_t at = 0; at < text.size();) {
         const char c = text[at];
-        if (!inText || c != '\\') {
-            if (c == '"') inText = !inText;
+        if (!inText) {
+            inText = c == '"';
             result += c;
             ++at;
-            continue;
-        }
-        const std::optional<unsigned> unit = Escaped(text, at);
-        if (IsHigh(unit) && IsLow(Escaped(text, at + kEscape))) {
-            result.append(text.substr(at, 2 * kEscape));
-            at += 2 * kEscape;
-        } else if (IsHigh(unit) || IsLow(unit)) {
-            result += "\\uffff";
-            at += kEscape;
+        } else if (c == '\\') {
+            const std::optional<unsigned> unit = Escaped(text, at);
+            if (IsHigh(unit) && IsLow(Escaped(text, at + kEscape))) {
+                result.append(text.substr(at, 2 * kEscape));
+                at += 2 * kEscape;
+            } else if (IsHigh(unit) || IsLow(unit)) {
+                result += kEscapedStandIn;
+                at += kEscape;
+            } else {
+                result.append(text.substr(at, std::min<size_t>(2, text.size() - at)));
+                at += 2;
+            }
+        } else if (const size_t length = Utf8::WellFormed(text.substr(at)); length > 0 && !IsControl(c)) {
+            inText = c != '"';
+            result.append(text.substr(at, length));
+            at += length;
         } else {
-            result.append(text.substr(at, std::min<size_t>(2, text.size() - at)));
-            at += 2;
+            result += kEscapedStandIn;
+            ++at;
         }
     }
     return result;

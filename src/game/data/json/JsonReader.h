@@ -133,7 +133,7 @@ class Salvager {
 public:
     using Json = Reader::Json;
 
-    /// The stand-in of half of a pair of UTF-16 halves, which no text can hold: a text that holds it cannot be read.
+    /// The stand-in of what no text can hold (`StandInForWhatNoTextHolds`): a text that holds it cannot be read.
     static constexpr std::string_view kStandIn = "\xEF\xBF\xBF";  // U+FFFF
 
     explicit Salvager(const Json& source, std::string path = "") : object(source), prefix(std::move(path)) {}
@@ -143,7 +143,7 @@ public:
         const auto found = object.find(name);
         if (found == object.end()) return;
         try {
-            if (HoldsStandIn(*found)) throw Error("half of a pair of UTF-16 halves");
+            if (HoldsStandIn(*found)) throw Error(kHeldStandIn);
             // Tried on a value of its own first, so that a failure leaves the member whole.
             Reader::Read(*found, *std::make_unique<T>());
             Reader::Read(*found, member);
@@ -199,6 +199,8 @@ public:
     std::vector<std::string> unreadable;
 
 private:
+    static constexpr const char* kHeldStandIn = "a character that no text holds";
+
     static bool HoldsStandIn(const Json& json) {
         if (json.is_string()) return json.get_ref<const std::string&>().find(kStandIn) != std::string::npos;
         if (json.is_array()) return std::ranges::any_of(json, HoldsStandIn);
