@@ -587,6 +587,43 @@ TEST_F(GameDataTest, AValueOfThePlayerRecordThatCannotBeReadCostsOnlyItself) {
     }
 }
 
+// A text of the player record's missions that holds JSON is written as that JSON, where the text sits, two deep: one
+// whose JSON would then nest deeper than a stored record may is a value that cannot be read, and costs only itself. One
+// that fits stays, across a save and the launch after it.
+TEST_F(GameDataTest, AMissionTooDeepForItsPlaceCostsOnlyItself) {
+    json boards = Save::Authored("vosk_board_data");
+    boards[4]["isBuy"] = true;
+    Prefs::SetString("vosk_board_data", boards.dump());
+    const std::string mission = R"({"AchievementID":7,"ProgressCurrent":2})";
+    for (const int depth : {62, 63, 100'000}) {
+        SCOPED_TRACE(Format("{0} deep", depth));
+        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+        const bool fits = depth == 62;
+        json user = Save::Authored("vosk_player_data");
+        user.update({{"userName", "Mira"},
+                     {"selectedBoardIndex", 4},
+                     {"achievements", {{"selectedMission1_0", deep}, {"selectedMission2_0", mission}}}});
+        Prefs::SetString("vosk_player_data", user.dump());
+        for (const bool first : {true, false}) {
+            Restart();
+            const UserData& read = *data->userData();
+            EXPECT_EQ(data->GetEquipedBoard()->ID, 5);
+            EXPECT_EQ(read.userName, "Mira");
+            ASSERT_TRUE(read.achievements.has_value());
+            EXPECT_EQ(json::parse(read.achievements->at("selectedMission2_0")), json::parse(mission));
+            const auto kept = read.achievements->find("selectedMission1_0");
+            EXPECT_EQ(kept == read.achievements->end() ? "none" : kept->second, fits ? deep : "none");
+            if (first && !fits) {
+                EXPECT_EQ(Prefs::GetString("vosk_player_data_unreadable"), user.dump());
+                Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
+            } else {
+                Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+            }
+            DataManager::SaveUserData();  // as choosing a level does
+        }
+    }
+}
+
 /// The stored boards and riders hold the owned records and levels that the game holds, in its order, and the stored
 /// player record its selections.
 void ExpectStoredAsHeld() {

@@ -26,16 +26,17 @@ using Json = Reader::Json;
 /// How deep a stored text may nest. The game writes its records at most 6 deep; a text far deeper is none of its own,
 /// and copying or writing out a tree that deep would take a stack frame a level.
 constexpr int kDeepest = 64;
+/// How deep the texts of `JsonMembers` sit in the records that hold them, at most: the player record's missions.
+constexpr int kTextsSit = 2;
 
-/// Reads a text through without building anything of it, so that one that is no JSON, or nests deeper than is allowed,
-/// is refused before a tree of it is built.
-class Check final : public nlohmann::json_sax<Json> {
+/// Reads a text through without building anything of it: whether it is JSON, and how deep it nests. A reading that
+/// stops beyond a depth refuses a text far deeper than any of the game's without reading all of it.
+class Nesting final : public nlohmann::json_sax<Json> {
 public:
-    /// Throws `Error`.
-    static void Text(std::string_view text, int deepest) {
-        Check check(deepest);
-        if (Json::sax_parse(text, &check)) return;
-        throw Error(check.tooDeep ? "nested deeper than " + std::to_string(deepest) : check.error);
+    static Nesting Of(std::string_view text, int stopBeyond = std::numeric_limits<int>::max()) {
+        Nesting nesting(stopBeyond);
+        nesting.json = Json::sax_parse(text, &nesting);
+        return nesting;
     }
 
     bool null() override { return true; }
@@ -55,12 +56,16 @@ public:
         return false;
     }
 
+    bool json = false;  // whether the text is JSON, read to its end
+    int deepest = 0;
+    std::string error;
+
 private:
-    explicit Check(int most) : deepest(most) {}
+    explicit Nesting(int most) : stopBeyond(most) {}
 
     bool Enter() {
-        tooDeep = ++depth > deepest;
-        return !tooDeep;
+        deepest = std::max(deepest, ++depth);
+        return depth <= stopBeyond;
     }
 
     bool Leave() {
@@ -68,14 +73,16 @@ private:
         return true;
     }
 
-    int deepest;
+    int stopBeyond;
     int depth = 0;
-    bool tooDeep = false;
-    std::string error;
 };
 
+/// A text that is no JSON, or nests deeper than is allowed, is refused before a tree of it is built.
 Json Parse(std::string_view text) {
-    Check::Text(text, kDeepest);
+    const Nesting nesting = Nesting::Of(text, kDeepest);
+    if (!nesting.json) {
+        throw Error(nesting.deepest > kDeepest ? "nested deeper than " + std::to_string(kDeepest) : nesting.error);
+    }
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {
@@ -229,6 +236,14 @@ std::string StandInForWhatNoTextHolds(std::string_view text) {
         }
     }
     return result;
+}
+
+TextForm FormOf(std::string_view text) {
+    // Read to its end, so that a text that is no JSON somewhere beyond the depth allowed is told from one that is.
+    const Nesting nesting = Nesting::Of(text);
+    return !nesting.json                            ? TextForm::Plain
+           : nesting.deepest > kDeepest - kTextsSit ? TextForm::TooDeep
+                                                    : TextForm::Json;
 }
 
 std::optional<int> IntegerMember(std::string_view text, const char* name) {

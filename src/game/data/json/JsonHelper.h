@@ -45,6 +45,11 @@ std::vector<std::string> ReadPlayersPart(std::string_view text, T& record);
 /// takes. So such a value costs only itself, and not all the JSON around it.
 std::string StandInForWhatNoTextHolds(std::string_view text);
 
+/// What a text of `JsonMembers` holds. One that holds JSON is written as that JSON, where the text sits in its record,
+/// at most two deep: JSON that would then nest deeper than a stored record may is no value of a record.
+enum class TextForm { Plain, Json, TooDeep };
+TextForm FormOf(std::string_view text);
+
 /// The member `name` of a JSON object, where it is a whole number that an int holds; none otherwise, and for a text
 /// that is no object.
 std::optional<int> IntegerMember(std::string_view text, const char* name);

@@ -61,9 +61,13 @@ public:
 
     static void Read(const Json& json, JsonMembers& members) {
         Require(json.is_object(), "an object");
-        for (const auto& [name, value] : json.items()) {
-            members[name] = value.is_string() ? value.get<std::string>() : value.dump();
-        }
+        for (const auto& [name, value] : json.items()) ReadText(value, members[name]);
+    }
+
+    /// A member of `JsonMembers`: a string bare, and any other value as its JSON.
+    static void ReadText(const Json& json, std::string& text) {
+        text = json.is_string() ? json.get<std::string>() : json.dump();
+        Require(FormOf(text) != TextForm::TooDeep, "JSON that its record can hold");
     }
 
     template <class T>
@@ -149,6 +153,22 @@ public:
             Reader::Read(*found, member);
         } catch (const Error& error) {
             unreadable.push_back(prefix + name + ": " + error.what());
+        }
+    }
+
+    /// Each text of no fixed form is a value of its own, so that one that cannot be read costs only itself.
+    void operator()(const char* name, std::optional<JsonMembers>& members) {
+        const auto found = object.find(name);
+        if (found == object.end() || !found->is_object()) return operator()<std::optional<JsonMembers>>(name, members);
+        members.emplace();
+        for (const auto& [key, value] : found->items()) {
+            try {
+                if (key.find(kStandIn) != std::string::npos || HoldsStandIn(value)) throw Error(kHeldStandIn);
+                Reader::ReadText(value, (*members)[key]);
+            } catch (const Error& error) {
+                members->erase(key);
+                unreadable.push_back(prefix + name + "." + key + ": " + error.what());
+            }
         }
     }
 
