@@ -111,6 +111,18 @@ damage "a board owned as text" "$record" edit vosk_board_data \
 levels=$(stored vosk_board_data | jq -c '[.[] | select(.ID == 1 or .ID == 7) | .level]')
 [[ $levels == "[3,5]" ]] || fail "a board owned as text: the boards are at levels $levels"
 
+# A byte that is no UTF-8 inside a text costs only the value that holds it: nothing in a board's authored name, and in
+# the player record that value alone, which reads as a new save holds it. `prefs` shows the text kept aside with the
+# byte written out.
+no_utf8() { record "$1" "replace(value, '$2', '$3' || CAST(X'FF' AS TEXT) || '$4')"; }
+damage "a byte that is no UTF-8 in a board's name" quiet no_utf8 vosk_board_data '"Colorful"' '"C' 'olorful"'
+level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
+[[ $level == 3 ]] || fail "a byte that is no UTF-8 in a board's name: the levelled-up board is at level $level"
+damage "a byte that is no UTF-8 in the player's identity" "$record" no_utf8 vosk_player_data '"100001"' '"1' '00001"'
+kept=$(echo prefs | drive - | jq -r .vosk_player_data_unreadable) || fail "prefs of a text kept aside"
+[[ $kept == *'"1\xFF00001"'* ]] || fail "the text kept aside is printed as $kept"
+[[ $(stored vosk_player_data | jq -r .userID) == 100001 ]] || fail "the player's identity is not the new save's"
+
 # A value stored under another type, as another program or one flipped bit of its record's header leaves it, is read
 # by what it holds; one that holds nothing costs its record, and is told of. The flipped bit, of the serial type, makes
 # the text a blob of the same bytes, and the file's own check passes it.

@@ -48,6 +48,7 @@ struct Save {
         seoul.update(R"({"isPurchased": true, "highDistance": 900.0, "highScore": 1234.0})"_json);
         seoul["galleryImageList"][0]["pieceList"][2]["isCollected"] = true;
         seoul["galleryImageList"][1]["isRewardGot"] = true;
+        save.user.update({{"userName", "Mira"}, {"selectedCharacterIndex", 1}});
         return save;
     }
 
@@ -197,17 +198,22 @@ protected:
             record = test.change;
         }
         save.Store();
-        const std::string text = Prefs::GetString(test.key);
+        Launches(test.key, test.told, test.expect);
+    }
+
+    /// Launches twice on the save as stored, and checks each time that the progress is kept.
+    void Launches(const std::string& key, bool told, const std::function<void(const GameDataManager&)>& expect) {
+        const std::string text = Prefs::GetString(key);
         Restart();
         ExpectProgressKept();
-        test.expect(*data);
-        ExpectTold(test.told);
-        if (test.told) {
-            EXPECT_EQ(Prefs::GetString(std::string(test.key) + "_unreadable"), text);
+        expect(*data);
+        ExpectTold(told);
+        if (told) {
+            EXPECT_EQ(Prefs::GetString(key + "_unreadable"), text);
         }
         Restart();
         ExpectProgressKept();
-        test.expect(*data);
+        expect(*data);
         ExpectTold(false);
     }
 
@@ -347,6 +353,51 @@ TEST_F(StoredProgressTest, AMemberNestedTooDeepCostsItsRecord) {
 TEST_F(StoredProgressTest, BracketsAndQuotesInATextAreNoEndOfItsRecord) {
     const json text = R"({"notes": "] }, {\"ID\": 9} [ \\\" \u00e9 ,"})"_json;
     Run({"a note", "vosk_board_data", 3, text, false, [](const GameDataManager&) {}});
+}
+
+// A byte that is no UTF-8, or a control character, inside a text costs the value that holds it: nothing where the table
+// authors it, and only itself where it is the player's. A stray token inside a record costs that record alone, and one
+// between records nothing.
+TEST_F(StoredProgressTest, ABadByteCostsOnlyWhatHoldsIt) {
+    struct Damage {
+        const char* key;
+        std::string_view stored;  // what is damaged, as stored
+        std::string damaged;
+        bool told;
+        std::function<void(const GameDataManager&)> expect;
+    };
+    const auto named = [](const GameDataManager& data) { EXPECT_EQ(data.GetBoardByID(6)->name, "Colorful"); };
+    const auto painted = [](const GameDataManager& data) {
+        EXPECT_EQ(data.chapterData->GetChapterByID(6)->galleryImageList.at(0)->artist, "Dan Haneulbit");
+    };
+    const auto unnamed = [](const GameDataManager& data) {
+        EXPECT_EQ(data.userData()->userName, "");
+        EXPECT_EQ(data.GetEquipedCharacter()->ID, 1);
+    };
+    std::vector<Damage> cases;
+    // A lead byte without the rest, bytes that are never UTF-8, control characters, and forms that UTF-8 refuses: a
+    // longer one than the character needs, a UTF-16 half, and one beyond U+10FFFF.
+    for (const std::string& byte : {std::string("\xC3"), std::string("\xFF"), std::string("\x80"), std::string("\x01"),
+                                    std::string("\n"), std::string(1, '\0'), std::string("\xC0\xAF"),
+                                    std::string("\xED\xA0\x80"), std::string("\xF4\x90\x80\x80")}) {
+        cases.push_back({"vosk_board_data", R"("Colorful")", "\"C" + byte + "olorful\"", false, named});
+        cases.push_back({"vosk_chapter_data", R"("Dan Haneulbit")", "\"D" + byte + "an Haneulbit\"", false, painted});
+        cases.push_back({"vosk_player_data", R"("Mira")", "\"M" + byte + "ira\"", true, unnamed});
+    }
+    cases.push_back({"vosk_player_data", R"("Mira")", "\"Mira \xEB\xAF\xB8\xEB\x9D\xBC \xF0\x9F\x8F\x82\"", false,
+                     [](const GameDataManager& data) { EXPECT_EQ(data.userData()->userName, "Mira 미라 🏂"); }});
+    cases.push_back({"vosk_board_data", R"("Colorful")", R"(NaN)", true, Board(6, false, 1)});
+    cases.push_back({"vosk_board_data", R"("Colorful")", R"("Colorful" x)", true, Board(6, false, 1)});
+    // The comma after board 4, which is the player's, flipped: the brackets still show each record.
+    cases.push_back({"vosk_board_data", R"(},{"ID":5,)", R"(}-{"ID":5,)", false, Board(4, false, 1)});
+    for (const Damage& test : cases) {
+        SCOPED_TRACE(std::string(test.key) + ": " + testing::PrintToString(test.damaged));
+        Save::WithProgress().Store();
+        std::string text = Prefs::GetString(test.key);
+        text.replace(text.find(test.stored), test.stored.size(), test.damaged);
+        Prefs::SetString(test.key, text);
+        Launches(test.key, test.told, test.expect);
+    }
 }
 
 // A level beyond the highest that a board or rider can reach is brought down to it, and one below the first up to it;
@@ -595,6 +646,43 @@ TEST_F(GameDataTest, AValueOfThePlayerRecordThatCannotBeReadCostsOnlyItself) {
             } else {
                 Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
             }
+        }
+    }
+}
+
+// A text of the player record's missions that holds JSON is written as that JSON, where the text sits, two deep: one
+// whose JSON would then nest deeper than a stored record may is a value that cannot be read, and costs only itself. One
+// that fits stays, across a save and the launch after it.
+TEST_F(GameDataTest, AMissionTooDeepForItsPlaceCostsOnlyItself) {
+    json boards = Save::Authored("vosk_board_data");
+    boards[4]["isBuy"] = true;
+    Prefs::SetString("vosk_board_data", boards.dump());
+    const std::string mission = R"({"AchievementID":7,"ProgressCurrent":2})";
+    for (const int depth : {62, 63, 100'000}) {
+        SCOPED_TRACE(Format("{0} deep", depth));
+        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+        const bool fits = depth == 62;
+        json user = Save::Authored("vosk_player_data");
+        user.update({{"userName", "Mira"},
+                     {"selectedBoardIndex", 4},
+                     {"achievements", {{"selectedMission1_0", deep}, {"selectedMission2_0", mission}}}});
+        Prefs::SetString("vosk_player_data", user.dump());
+        for (const bool first : {true, false}) {
+            Restart();
+            const UserData& read = *data->userData();
+            EXPECT_EQ(data->GetEquipedBoard()->ID, 5);
+            EXPECT_EQ(read.userName, "Mira");
+            ASSERT_TRUE(read.achievements.has_value());
+            EXPECT_EQ(json::parse(read.achievements->at("selectedMission2_0")), json::parse(mission));
+            const auto kept = read.achievements->find("selectedMission1_0");
+            EXPECT_EQ(kept == read.achievements->end() ? "none" : kept->second, fits ? deep : "none");
+            if (first && !fits) {
+                EXPECT_EQ(Prefs::GetString("vosk_player_data_unreadable"), user.dump());
+                Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
+            } else {
+                Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+            }
+            DataManager::SaveUserData();  // as choosing a level does
         }
     }
 }

@@ -81,7 +81,7 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         {"vosk_chapter_data", R"({"chapterID": 0})", kWhole},
         {"vosk_chapter_data", "[]", kWhole},
         {"vosk_chapter_data", R"([{"chapterID": 0}] x)", kWhole},
-        {"vosk_board_data", R"([{"ID": 1, "level": NaN}])", kWhole},
+        {"vosk_board_data", R"([{"ID": 1, "level": NaN}])", kRecords},
         {"vosk_chapter_level_data", "null", kWhole},
         {"vosk_chapter_level_data", R"([{"id": 1, "stars": "three"}])", kRecords},
         {"vosk_board_data", "[null]", kRecords},

@@ -62,9 +62,13 @@ public:
 
     static void Read(const Json& json, JsonMembers& members) {
         Require(json.is_object(), "an object");
-        for (const auto& [name, value] : json.items()) {
-            members[name] = value.is_string() ? value.get<std::string>() : value.dump();
-        }
+        for (const auto& [name, value] : json.items()) ReadText(value, members[name]);
+    }
+
+    /// A member of `JsonMembers`: a string bare, and any other value as its JSON.
+    static void ReadText(const Json& json, std::string& text) {
+        text = json.is_string() ? json.get<std::string>() : json.dump();
+        Require(FormOf(text) != TextForm::TooDeep, "JSON that its record can hold");
     }
 
     template <class T>
@@ -155,7 +159,7 @@ class Salvager {
 public:
     using Json = Reader::Json;
 
-    /// The stand-in of half of a pair of UTF-16 halves, which no text can hold: a text that holds it cannot be read.
+    /// The stand-in of what no text can hold (`StandInForWhatNoTextHolds`): a text that holds it cannot be read.
     static constexpr std::string_view kStandIn = "\xEF\xBF\xBF";  // U+FFFF
 
     explicit Salvager(const Json& source, std::string path = "") : object(source), prefix(std::move(path)) {}
@@ -165,12 +169,28 @@ public:
         const auto found = object.find(name);
         if (found == object.end()) return;
         try {
-            if (HoldsStandIn(*found)) throw Error("half of a pair of UTF-16 halves");
+            if (HoldsStandIn(*found)) throw Error(kHeldStandIn);
             // Tried on a value of its own first, so that a failure leaves the member whole.
             Reader::Read(*found, *std::make_unique<T>());
             Reader::Read(*found, member);
         } catch (const Error& error) {
             unreadable.push_back(prefix + name + ": " + error.what());
+        }
+    }
+
+    /// Each text of no fixed form is a value of its own, so that one that cannot be read costs only itself.
+    void operator()(const char* name, std::optional<JsonMembers>& members) {
+        const auto found = object.find(name);
+        if (found == object.end() || !found->is_object()) return operator()<std::optional<JsonMembers>>(name, members);
+        members.emplace();
+        for (const auto& [key, value] : found->items()) {
+            try {
+                if (key.find(kStandIn) != std::string::npos || HoldsStandIn(value)) throw Error(kHeldStandIn);
+                Reader::ReadText(value, (*members)[key]);
+            } catch (const Error& error) {
+                members->erase(key);
+                unreadable.push_back(prefix + name + "." + key + ": " + error.what());
+            }
         }
     }
 
@@ -219,6 +239,8 @@ public:
     std::vector<std::string> unreadable;
 
 private:
+    static constexpr const char* kHeldStandIn = "a character that no text holds";
+
     static bool HoldsStandIn(const Json& json) {
         if (json.is_string()) return json.get_ref<const std::string&>().find(kStandIn) != std::string::npos;
         if (json.is_array()) return std::ranges::any_of(json, HoldsStandIn);

@@ -159,7 +159,7 @@ Merged<Record> MergeById(std::string_view text, std::vector<std::shared_ptr<Reco
     };
     // The player's part of the stored records of each authored record's identity, joined, if there are any.
     std::vector<std::shared_ptr<Record>> kept(merged.records.size());
-    const std::vector<std::string> elements = JsonHelper::Elements(JsonHelper::StandInForLoneHalves(text));
+    const std::vector<std::string> elements = JsonHelper::Elements(JsonHelper::StandInForWhatNoTextHolds(text));
     Require(!elements.empty(), "the list is empty");
     for (const std::string& element : elements) {
         const std::optional<int> id = JsonHelper::IntegerMember(element, identity.name);
