@@ -111,6 +111,18 @@ damage "a board owned as text" "$record" edit vosk_board_data \
 levels=$(stored vosk_board_data | jq -c '[.[] | select(.ID == 1 or .ID == 7) | .level]')
 [[ $levels == "[3,5]" ]] || fail "a board owned as text: the boards are at levels $levels"
 
+# A byte that is no UTF-8 inside a text costs only the value that holds it: nothing in a board's authored name, and in
+# the player record that value alone, which reads as a new save holds it. `prefs` shows the text kept aside with the
+# byte written out.
+no_utf8() { record "$1" "replace(value, '$2', '$3' || CAST(X'FF' AS TEXT) || '$4')"; }
+damage "a byte that is no UTF-8 in a board's name" quiet no_utf8 vosk_board_data '"Colorful"' '"C' 'olorful"'
+level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
+[[ $level == 3 ]] || fail "a byte that is no UTF-8 in a board's name: the levelled-up board is at level $level"
+damage "a byte that is no UTF-8 in the player's identity" "$record" no_utf8 vosk_player_data '"100001"' '"1' '00001"'
+kept=$(echo prefs | drive - | jq -r .vosk_player_data_unreadable) || fail "prefs of a text kept aside"
+[[ $kept == *'"1\xFF00001"'* ]] || fail "the text kept aside is printed as $kept"
+[[ $(stored vosk_player_data | jq -r .userID) == 100001 ]] || fail "the player's identity is not the new save's"
+
 # A value stored under another type, as another program or one flipped bit of its record's header leaves it, is read
 # by what it holds; one that holds nothing costs its record, and is told of. The flipped bit, of the serial type, makes
 # the text a blob of the same bytes, and the file's own check passes it.
@@ -134,7 +146,8 @@ damage "the chapters as nothing" "$record" record vosk_chapter_data NULL
 # A balance is read from whatever holds its number, one below nothing as nothing, and one beyond the counters' width as
 # the most that they hold. One that holds no number is told of and kept aside, and the first balance stands.
 for value in "'lots'|10000|told" "2.5|10000|told" "NULL|10000|told" "'75067'|75067|quiet" \
-    "CAST('75067' AS BLOB)|75067|quiet" "75067.0|75067|quiet" "-5|0|quiet" "2147483648|2147483647|quiet" \
+    "CAST('75067' AS BLOB)|75067|quiet" "75067.0|75067|quiet" "123456789.0|123456789|quiet" \
+    "16777217.0|16777217|quiet" "99999999.0|99999999|quiet" "-5|0|quiet" "2147483648|2147483647|quiet" \
     "4294967301|2147483647|quiet" "9223372036854775807|2147483647|quiet" "-9223372036854775808|0|quiet"; do
     IFS='|' read -r value coins told <<<"$value"
     rm -rf "$save" && cp -r "$scratch/good" "$save"
@@ -145,4 +158,31 @@ for value in "'lots'|10000|told" "2.5|10000|told" "NULL|10000|told" "'75067'|750
     } | drive - >/dev/null 2>"$scratch/err" || fail "a balance of $value: $(cat "$scratch/err")"
     [[ $told == quiet || $value == NULL || $(stored vosk_coin_unreadable) == "${value//\'/}" ]] ||
         fail "a balance of $value was not kept aside"
+done
+
+# A row keyed by a blob of the balance's bytes, as only another program writes it, in the table as the game makes it
+# and in one without row numbers, shadows nothing: the balance is the game's own, a level-up takes its price from it,
+# and the launch after reads what it left. The row is logged, and left as it was.
+shadowed() {
+    sqlite3 "$save/save.db" "INSERT INTO prefs (rowid, key, value)
+        VALUES (9223372036854775807, CAST('vosk_coin' AS BLOB), 50000)"
+}
+without_rowid() {
+    sqlite3 "$save/save.db" "CREATE TABLE copy (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+        INSERT INTO copy SELECT key, value FROM prefs; DROP TABLE prefs; ALTER TABLE copy RENAME TO prefs;
+        INSERT INTO prefs VALUES (CAST('vosk_coin' AS BLOB), 50000)"
+}
+coins=$(sqlite3 "$scratch/good/save.db" "SELECT value FROM prefs WHERE key = 'vosk_coin'")
+for case in shadowed without_rowid; do
+    rm -rf "$save" && cp -r "$scratch/good" "$save"
+    $case
+    [[ $(sqlite3 "$save/save.db" "PRAGMA integrity_check") == ok ]] || fail "$case: the file's own check fails"
+    printf '%s\n' "until tappable Boards" "expect coins == $coins" "tap Boards" 'until tappable "Level Up"' \
+        'tap "Level Up"' "expect coins < $coins" "remember after coins" "restart" "until tappable Boards" \
+        'expect coins == $after' | drive - >/dev/null 2>"$scratch/err" || fail "a balance $case: $(cat "$scratch/err")"
+    level=$(stored vosk_board_data | jq '.[] | select(.ID == 1) | .level')
+    [[ $level == 3 ]] || fail "a balance $case: the levelled-up board is at level $level"
+    [[ $(sqlite3 "$save/save.db" "SELECT value FROM prefs WHERE typeof(key) = 'blob'") == 50000 ]] ||
+        fail "a balance $case: the row keyed by a blob was changed"
+    grep -q "its key is a blob, .vosk_coin." "$save/tolvane.log" || fail "a balance $case: the row keyed by a blob was not logged"
 done

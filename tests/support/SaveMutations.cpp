@@ -101,7 +101,7 @@ std::string Number(double number) {
 /// What the game reads a stored value as, whatever type holds it: a number alike as an integer, a float or a text.
 std::string Reading(const Prefs::Value& value) {
     if (const int* number = std::get_if<int>(&value)) return Number(*number);
-    if (const float* number = std::get_if<float>(&value)) return Number(*number);
+    if (const double* number = std::get_if<double>(&value)) return Number(*number);
     if (const std::string* text = std::get_if<std::string>(&value)) {
         double number = 0;
         const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);

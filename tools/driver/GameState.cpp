@@ -1,5 +1,6 @@
 #include "driver/GameState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -7,11 +8,13 @@
 #include <string>
 
 #include "driver/autopilot/Autopilot.h"
+#include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/routine/RoutineTask.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
@@ -141,11 +144,33 @@ void CountMissionEvents() {
     Kestrow::Event::EventManager::AddListener(Counted());
 }
 
+namespace {
+
+/// A text as it stands, but for each byte that is no UTF-8, which no JSON holds, written out as "\xFF".
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    while (!text.empty()) {
+        const size_t length = Utf8::WellFormed(text);
+        if (length > 0) {
+            escaped.append(text.substr(0, length));
+        } else {
+            escaped += Format("\\x{0:X2}", static_cast<unsigned char>(text.front()));
+        }
+        text.remove_prefix(std::max<size_t>(length, 1));
+    }
+    return escaped;
+}
+
+}  // namespace
+
 Json StoredPreferences() {
     Json all = Json::object();
     const auto json = [](const auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, Prefs::Nothing>) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, Prefs::Nothing>) {
             return Json();
+        } else if constexpr (std::is_same_v<Value, std::string>) {
+            return Json(Escaped(value));
         } else {
             return Json(value);
         }

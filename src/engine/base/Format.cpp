@@ -9,6 +9,10 @@
 
 namespace {
 
+/// The most digits that a style may ask for, before the point or after it: more than any number needs, and few enough
+/// that a pattern from a table cannot build a text of any length.
+constexpr int kMostDigits = 99;
+
 int NumberIn(std::string_view digits, int fallback) {
     std::from_chars(digits.data(), digits.data() + digits.size(), fallback);
     return fallback;
@@ -51,6 +55,14 @@ std::string Styled(double number, const NumberStyle& style) {
     return fmt::format("{}{}{}{}", number < 0 && rounded > 0 ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);
 }
 
+/// How many digits a style asks for at most, before the point or after it.
+int DigitsAskedBy(std::string_view style) {
+    if (style.empty()) return 0;
+    if (std::tolower(style.front()) == 'x') return NumberIn(style.substr(1), 1);
+    const NumberStyle number = ParseStyle(style);
+    return std::max(number.minDigits, number.maxDecimals);
+}
+
 std::string Text(std::string_view text, std::string_view) {
     return std::string(text);
 }
@@ -67,28 +79,49 @@ std::string Text(std::floating_point auto number, std::string_view style) {
     return Styled(number, ParseStyle(style));
 }
 
-}  // namespace
-
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    std::string result;
+/// Walks a pattern: `literal` gets the text between its places, a doubled brace as one, and `place` each place as it
+/// is written, braces and all. A place left open runs to the end of the pattern.
+template <class Literal, class Place>
+void Walk(std::string_view pattern, Literal literal, Place place) {
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         const bool doubled = (c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c;
         if (c != '{' || doubled) {
-            result += c;
+            literal(c);
             i += doubled;
             continue;
         }
-        const size_t end = pattern.find('}', i);
-        const std::string_view place = pattern.substr(i + 1, end - i - 1);
+        const size_t end = std::min(pattern.find('}', i), pattern.size() - 1);
+        place(pattern.substr(i, end - i + 1));
+        i = end;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string_view> FormatPlaces(std::string_view pattern) {
+    std::vector<std::string_view> places;
+    const auto skip = [](char) {};
+    Walk(pattern, skip, [&](std::string_view place) { places.push_back(place); });
+    return places;
+}
+
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg> args) {
+    std::string result;
+    const auto literal = [&](char c) { result += c; };
+    Walk(pattern, literal, [&](std::string_view written) {
+        const std::string_view place = written.substr(1, written.size() - 2);
         const int index = NumberIn(place, -1);
-        if (end == std::string_view::npos || index < 0 || index >= std::ssize(args)) {
+        if (!written.ends_with('}') || index < 0 || index >= std::ssize(args)) {
             throw std::invalid_argument(fmt::format("The format \"{}\" does not fit its arguments", pattern));
         }
         const size_t colon = place.find(':');
         const std::string_view style = colon == std::string_view::npos ? "" : place.substr(colon + 1);
+        if (DigitsAskedBy(style) > kMostDigits) {
+            throw std::invalid_argument(
+                fmt::format("The format \"{}\" asks for more than {} digits", pattern, kMostDigits));
+        }
         result += std::visit([&](auto value) { return Text(value, style); }, args.begin()[index].value);
-        i = end;
-    }
+    });
     return result;
 }

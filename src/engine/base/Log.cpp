@@ -11,13 +11,20 @@ namespace {
 
 constexpr size_t kMaxFileSize = 2 << 20;  // bytes; one older file is kept
 constexpr size_t kMaxFaults = 100;        // a fault that repeats every frame must not fill the memory
+constexpr size_t kMaxEarlyLines = 100;
 
 std::unique_ptr<spdlog::logger> logger;
 bool filtersAreOn = false;
 std::vector<std::string> faults;
+/// Lines written before the log is opened: its file lives in the save folder, which the save is read from first.
+std::vector<std::pair<spdlog::level::level_enum, std::string>> earlyLines;
 
 void Write(spdlog::level::level_enum level, std::string_view line) {
-    if (logger) logger->log(level, line);
+    if (logger) {
+        logger->log(level, line);
+    } else if (earlyLines.size() < kMaxEarlyLines) {
+        earlyLines.emplace_back(level, line);
+    }
 }
 
 }  // namespace
@@ -51,6 +58,7 @@ void Open(const std::filesystem::path& file, bool filtersOn) {
     logger->set_level(spdlog::level::debug);
     logger->flush_on(spdlog::level::info);
     logger->set_error_handler([](const std::string&) {});  // on a full disk the game goes on without its log
+    for (const auto& [level, line] : std::exchange(earlyLines, {})) logger->log(level, line);
 }
 
 void Fault(std::string_view what) {

@@ -23,9 +23,6 @@ std::optional<int64_t> wallClockAtStart;  // where the wall clock was set: its r
 double PresentTime() {
     return inStep ? stepTime : gameTime;
 }
-int64_t RealMilliseconds() {
-    return static_cast<int64_t>(realTime * 1000);
-}
 
 std::tm LocalTime(int64_t moment) {
     const std::time_t seconds = moment / 1000;
@@ -55,6 +52,9 @@ float SinceSceneLoad() {
 }
 float RealNow() {
     return static_cast<float>(realTime);
+}
+int64_t RealMilliseconds() {
+    return static_cast<int64_t>(realTime * 1000);
 }
 int64_t FrameCount() {
     return frameCount;
@@ -95,7 +95,7 @@ void MarkSceneLoad() {
 namespace WallClock {
 
 int64_t Now() {
-    if (wallClockAtStart) return *wallClockAtStart + RealMilliseconds();
+    if (wallClockAtStart) return *wallClockAtStart + Time::RealMilliseconds();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
@@ -107,7 +107,7 @@ std::string LocalDate(int64_t moment) {
 }
 
 void Set(int64_t moment) {
-    wallClockAtStart = moment - RealMilliseconds();
+    wallClockAtStart = moment - Time::RealMilliseconds();
 }
 
 }  // namespace WallClock

@@ -17,6 +17,8 @@ float Now();
 float StepNow();
 float SinceSceneLoad();
 float RealNow();
+/// Real time since the start, in whole milliseconds.
+int64_t RealMilliseconds();
 int64_t FrameCount();
 float Scale();
 void SetScale(float scale);

@@ -46,6 +46,13 @@ std::optional<double> Number(std::string_view text) {
     return number;
 }
 
+/// The number that a value with a fraction or a text holds.
+std::optional<double> NumberOf(const Value& value) {
+    if (const double* number = std::get_if<double>(&value)) return *number;
+    const std::string* text = std::get_if<std::string>(&value);
+    return text ? Number(*text) : std::nullopt;
+}
+
 std::optional<int> WholeNumber(double number) {
     using Limits = std::numeric_limits<int>;
     if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
@@ -106,21 +113,17 @@ std::optional<int> ReadInt(std::string_view key) {
     const Value* value = Find(key);
     if (!value) return std::nullopt;
     if (const int* number = std::get_if<int>(value)) return *number;
-    if (const float* number = std::get_if<float>(value)) return WholeNumber(*number);
-    const std::string* text = std::get_if<std::string>(value);
     // Past 2^53 a double is no longer exact, but that is far beyond an int.
-    const std::optional<double> number = text ? Number(*text) : std::nullopt;
+    const std::optional<double> number = NumberOf(*value);
     return number ? WholeNumber(*number) : std::nullopt;
 }
 
 std::optional<float> ReadFloat(std::string_view key) {
     const Value* value = Find(key);
     if (!value) return std::nullopt;
-    if (const float* number = std::get_if<float>(value)) return *number;
     if (const int* number = std::get_if<int>(value)) return static_cast<float>(*number);
-    const std::string* text = std::get_if<std::string>(value);
-    const std::optional<double> number = text ? Number(*text) : std::nullopt;
-    // A float holds any number in a text but one beyond its range.
+    const std::optional<double> number = NumberOf(*value);
+    // A float holds any number but one beyond its range.
     if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(*number);
 }
@@ -152,7 +155,7 @@ void SetInt(std::string_view key, int value) {
 }
 
 void SetFloat(std::string_view key, float value) {
-    Set(key, value);
+    Set(key, double{value});
 }
 
 void SetString(std::string_view key, std::string value) {

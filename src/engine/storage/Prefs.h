@@ -17,13 +17,14 @@ struct Nothing {
     bool operator==(const Nothing&) const = default;
 };
 
-/// A text holds whatever bytes were stored, as a text or as a blob.
-using Value = std::variant<int, float, std::string, Nothing>;
+/// A text holds whatever bytes were stored, as a text or as a blob. A number with a fraction is held at the width the
+/// file keeps it, so that one stored by another program reads as it is; the game writes floats.
+using Value = std::variant<int, double, std::string, Nothing>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 /// What a key holds, read as the type asked for: a text that holds a number as that number, a whole float as an int,
-/// and an int as a float. A whole number beyond the range of an int stops at its nearer end. None where the key is
-/// absent, or holds what cannot be read so.
+/// and an int as a float. A whole number beyond the range of an int stops at its nearer end; a number beyond the range
+/// of a float is none. None where the key is absent, or holds what cannot be read so.
 std::optional<int> ReadInt(std::string_view key);
 std::optional<float> ReadFloat(std::string_view key);
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DeadLink.h"
 
 namespace {
@@ -30,20 +32,42 @@ int ColumnInt(sqlite3_stmt* row, int column) {
     return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
 }
 
-void Bind(sqlite3_stmt* statement, int slot, int value) {
-    sqlite3_bind_int(statement, slot, value);
+/// How a key that is no text reads in the log: what it is, and a blob's bytes where they are all printable.
+std::string KeyThatIsNoText(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_NULL: return "nothing";
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: return "the number " + ColumnText(row, 0);
+        default: break;
+    }
+    const std::string bytes = ColumnBytes(row, 0);
+    const bool printable = std::ranges::all_of(bytes, [](char byte) { return byte >= ' ' && byte <= '~'; });
+    return printable ? "a blob, '" + bytes + "'" : Format("a blob of {0} bytes", bytes.size());
 }
 
-void Bind(sqlite3_stmt* statement, int slot, float value) {
-    sqlite3_bind_double(statement, slot, static_cast<double>(value));
+int Bind(sqlite3_stmt* statement, int slot, int value) {
+    return sqlite3_bind_int(statement, slot, value);
 }
 
-void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
-    sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+int Bind(sqlite3_stmt* statement, int slot, double value) {
+    return sqlite3_bind_double(statement, slot, value);
 }
 
-void Bind(sqlite3_stmt* statement, int slot, Prefs::Nothing) {
-    sqlite3_bind_null(statement, slot);
+/// A text longer than the file's limit is refused, and the slot then holds NULL.
+int Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
+    if (value.size() > size_t{std::numeric_limits<int>::max()}) return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+int Bind(sqlite3_stmt* statement, int slot, Prefs::Nothing) {
+    return sqlite3_bind_null(statement, slot);
+}
+
+/// Whether the file refused a write for the value itself, which writing it again would not change: one beyond its
+/// limit of length, or one that a constraint of the table, as another program may have made it, forbids.
+bool RefusesTheValue(int result) {
+    const int code = result & 0xff;
+    return code == SQLITE_TOOBIG || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
 }
 
 /// What keeps the save file at `path` or its journal from being opened, where the system's words name neither the file
@@ -116,10 +140,18 @@ Prefs::Values SaveFile::Read() {
     sqlite3_stmt* row = query.get();
     int result;
     while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+        // The game writes and deletes each row by the text of its key. A row keyed otherwise, as only another program
+        // writes one, is none of the game's, and must not stand in for the row of a text of the same bytes.
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            Log::Warning(
+                Format("A row of the save file is not read: its key is {0}, where the game keys its rows by texts",
+                       KeyThatIsNoText(row)));
+            continue;
+        }
         const std::string key = ColumnText(row, 0);
         switch (sqlite3_column_type(row, 1)) {
             case SQLITE_INTEGER: values[key] = ColumnInt(row, 1); break;
-            case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(row, 1)); break;
+            case SQLITE_FLOAT: values[key] = sqlite3_column_double(row, 1); break;
             case SQLITE_TEXT: values[key] = ColumnText(row, 1); break;
             case SQLITE_BLOB: values[key] = ColumnBytes(row, 1); break;
             default: values[key] = Prefs::Nothing{}; break;
@@ -193,9 +225,18 @@ void SaveFile::CheckIntegrity() {
 bool SaveFile::WriteKey(const std::string& key, const Prefs::Values& values) {
     const auto found = values.find(key);
     sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
-    Bind(statement, 1, key);
-    if (found != values.end()) std::visit([statement](const auto& value) { Bind(statement, 2, value); }, found->second);
-    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    int result = Bind(statement, 1, key);
+    if (result == SQLITE_OK && found != values.end()) {
+        result = std::visit([statement](const auto& value) { return Bind(statement, 2, value); }, found->second);
+    }
+    if (result == SQLITE_OK) result = sqlite3_step(statement);
     sqlite3_reset(statement);
-    return done;
+    if (result == SQLITE_DONE) return true;
+    // A fault of the disk fails the whole commit, to be tried again. A value that the file refuses would be refused
+    // again, and would then keep every later change from the disk: it costs only its own change, the value stored
+    // before stands, and the rest of the commit is written.
+    if (!RefusesTheValue(result) || sqlite3_get_autocommit(database.get())) return false;
+    Log::Error(Format("The save file refuses the value of {0} ({1}): the value stored before stands", key,
+                      sqlite3_errstr(result)));
+    return true;
 }

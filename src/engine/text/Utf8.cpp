@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <tuple>
 
 namespace {
 
@@ -27,6 +28,30 @@ char32_t Utf8::Take(std::string_view& text) {
         text.remove_prefix(1);
     }
     return code;
+}
+
+size_t Utf8::WellFormed(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) return 1;
+    // Each lead byte narrows the range of the byte after it, which keeps out the longer forms, the halves and what lies
+    // beyond U+10FFFF.
+    const auto [length, low, high] = lead < 0xC2    ? std::tuple{0, 0, 0}
+                                     : lead < 0xE0  ? std::tuple{2, 0x80, 0xBF}
+                                     : lead == 0xE0 ? std::tuple{3, 0xA0, 0xBF}
+                                     : lead == 0xED ? std::tuple{3, 0x80, 0x9F}
+                                     : lead < 0xF0  ? std::tuple{3, 0x80, 0xBF}
+                                     : lead == 0xF0 ? std::tuple{4, 0x90, 0xBF}
+                                     : lead < 0xF4  ? std::tuple{4, 0x80, 0xBF}
+                                     : lead == 0xF4 ? std::tuple{4, 0x80, 0x8F}
+                                                    : std::tuple{0, 0, 0};
+    if (length == 0 || text.size() < static_cast<size_t>(length)) return 0;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second < low || second > high) return 0;
+    for (int i = 2; i < length; ++i) {
+        if (!Continues(text[i])) return 0;
+    }
+    return static_cast<size_t>(length);
 }
 
 int Utf8::Length(std::string_view text) {

@@ -101,12 +101,13 @@ public:
     void SetCurrChapterLevel(int index);
     /// Selects the level after the present one; after the last, the first.
     void SelectNextLevel();
-    /// By the level's ID; -1 stands for the present level. The first level of the table is always unlocked.
+    /// By the level's ID; -1 stands for the present level. A level is unlocked when it is the first of the table, when
+    /// it is marked so, or when the level before it in the table is passed.
     bool GetCurrLevelIsUnlock(int id) const;
     void SetCurrLevelVUnlock(int id);
     /// The ID of the level after that one in the table, which its finish unlocks; after the last, the ID after its own.
     int NextLevelID(int id) const;
-    /// The last of the levels, in the table's order, that are unlocked without a gap.
+    /// The ID of the last of the levels, in the table's order, that are unlocked without a gap.
     int GetNoUnlockLevel() const;
     const LevelConfigurationTable* GetLevelTable(int id) const;
     const MissionQuestsurface* GetMissSurface(int id) const;
@@ -194,7 +195,7 @@ public:
     /// Holds, stores and makes current a new box of that type, unless one of that type is held already.
     void ObtainAdBox(AdBox::AdBoxType type) override;
     /// Moves the boxes back as far as the clock was set back, as the stored moments are.
-    void FollowClockSetBack();
+    void FollowClockMoves();
     /// A box stored with an end further off than its type waits, from before boxes followed the clock, waits its full
     /// time from now.
     void KeepBoxWaitsWithinTheirLengths();
@@ -264,7 +265,7 @@ private:
 
     std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>> adBoxDic;
     std::shared_ptr<AdBox> currentBox;
-    int64_t boxesSetBack = 0;                 // ms, how far the clock had been set back when the boxes last followed it
+    int64_t boxesMoved = 0;  // ms, how far the stored moments had moved when the boxes last followed them
     bool tellingWhatTheMergeDropped = false;  // its alert is open
 };
 

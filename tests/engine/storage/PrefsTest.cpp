@@ -65,6 +65,8 @@ TEST_F(PrefsTest, NumbersAreReadFromWhatHoldsThem) {
         {"5 coins", noInt, noFloat},
         {"", noInt, noFloat},
         {"nan", noInt, noFloat},
+        {16777217.0, 16777217, 16777216.0f},
+        {1e300, Limits::max(), noFloat},
         {Prefs::Nothing{}, noInt, noFloat},
     };
     for (size_t i = 0; i < std::size(cases); ++i) Prefs::Set(std::to_string(i), std::get<0>(cases[i]));
@@ -82,14 +84,15 @@ TEST_F(PrefsTest, NumbersAreReadFromWhatHoldsThem) {
 }
 
 // What another program stores under the types that this store does not write reads by what it holds: a blob as the
-// text of its bytes, and NULL as nothing.
+// text of its bytes, and NULL as nothing. A row keyed by anything but a text is none that this store writes or
+// deletes, so it is not read, and shadows no row of the same bytes.
 TEST_F(PrefsTest, ABlobIsATextAndNullIsNothing) {
     Prefs::Close();
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &database), SQLITE_OK);
     const char* write =
         "INSERT INTO prefs VALUES ('list', CAST('[1]' AS BLOB)), ('coins', CAST('75067' AS BLOB)),"
-        " ('bytes', X'00FF'), ('none', NULL)";
+        " ('bytes', X'00FF'), ('none', NULL), (CAST('coins' AS BLOB), 50000), (NULL, 5)";
     EXPECT_EQ(sqlite3_exec(database, write, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 
@@ -98,6 +101,25 @@ TEST_F(PrefsTest, ABlobIsATextAndNullIsNothing) {
         {"list", "[1]"}, {"coins", "75067"}, {"bytes", std::string("\0\xff", 2)}, {"none", Prefs::Nothing{}}};
     EXPECT_EQ(Prefs::All(), expected);
     EXPECT_EQ(Prefs::GetInt("coins"), 75067);
+}
+
+// A value too long for the file is refused: the one stored before stands, the rest of its commit is written, and so
+// are the commits after it.
+TEST_F(PrefsTest, AValueThatTheFileRefusesCostsOnlyItsOwnChange) {
+    sqlite3* any = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &any), SQLITE_OK);
+    const auto longest = static_cast<size_t>(sqlite3_limit(any, SQLITE_LIMIT_LENGTH, -1));
+    sqlite3_close(any);
+    Prefs::SetString("record", "as before");
+    ASSERT_TRUE(Prefs::Commit());
+
+    Prefs::SetString("record", std::string(longest + 1, 'x'));
+    Prefs::SetInt("board", 2);
+    Prefs::Commit();
+    Prefs::SetInt("coins", 40);
+    EXPECT_TRUE(Prefs::Commit());
+    Prefs::Open(folder);
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"record", "as before"}, {"board", 2}, {"coins", 40}}));
 }
 
 TEST_F(PrefsTest, AKillKeepsWholeCommitsOnly) {

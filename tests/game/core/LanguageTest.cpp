@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include "driver/DriverOptions.h"
+#include "driver/GameState.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/language/LanguageManager.h"
@@ -19,6 +23,14 @@ constexpr const char* kSmallTable = R"({
 /// Creates the service again, as the next launch does.
 void Relaunch() {
     Scene::Active().Add("Language").Add<LanguageManager>();
+}
+
+/// The visible text that holds `part`, or "" where none does.
+std::string VisibleText(std::string_view part) {
+    for (const std::string& text : GameState()["texts"].get<std::vector<std::string>>()) {
+        if (text.find(part) != std::string::npos) return text;
+    }
+    return "";
 }
 
 }  // namespace
@@ -51,7 +63,7 @@ TEST_F(LanguageTest, ALaunchKeepsTheChosenLanguageAndReadsTheCacheUnlessThatIsSt
     LaunchScene();
     EXPECT_EQ(Prefs::GetString("CountryKey"), "CN") << "the language of a first launch";
     const std::string asset = Prefs::GetString("LanguageDictionaly");
-    const auto cacheIsUsed = [&](const char* cached) {
+    const auto cacheIsUsed = [&](const std::string& cached) {
         Prefs::SetString("LanguageDictionaly", cached);
         Relaunch();
         const bool used = LanguageManager::HasText("only");
@@ -64,6 +76,9 @@ TEST_F(LanguageTest, ALaunchKeepsTheChosenLanguageAndReadsTheCacheUnlessThatIsSt
     EXPECT_EQ(LanguageManager::GetCountryCode(), "EN");
     EXPECT_FALSE(cacheIsUsed("{ damaged"));
     EXPECT_EQ(Tr("t022"), "Buy");
+    auto authored = nlohmann::json::parse(asset);
+    authored["only"] = nlohmann::json::parse(kSmallTable)["only"];
+    EXPECT_TRUE(cacheIsUsed(authored.dump())) << "every authored text of every language is read";
 
     Prefs::SetString("LanguageFingerprint", "of an older game");
     EXPECT_FALSE(cacheIsUsed(kSmallTable));
@@ -71,6 +86,44 @@ TEST_F(LanguageTest, ALaunchKeepsTheChosenLanguageAndReadsTheCacheUnlessThatIsSt
     LanguageManager::receivedVersion = "2";
     EXPECT_FALSE(cacheIsUsed(kSmallTable));
     EXPECT_TRUE(cacheIsUsed(kSmallTable)) << "a version is fetched once";
+}
+
+// A cached text that fills other places than its key's would stop the screen that formats it, or build a label of any
+// length: the launch reads the authored texts in its stead.
+TEST_F(LanguageTest, ACachedTextThatFillsOtherPlacesGivesWayToTheAuthoredOneOnTheNextLaunch) {
+    struct Case {
+        const char* key;
+        const char* english;  // as the cache holds it
+        const char* screen;   // the button that opens the screen which shows it
+        const char* label;    // a part of the authored text, to find its label by
+    };
+    for (const Case& bad : {
+             Case{"升级!\n<sprite=5>{0}", "Level up!\n<sprite=5>{0:D20000000}", "Boards", "Level up!"},
+             Case{"User ID : {0}", "User ID : {1}", "Settings", "User ID"},
+             Case{"User ID : {0}", "User ID : {0", "Settings", "User ID"},
+             Case{"User ID : {0}", "User ID", "Settings", "User ID"},
+         }) {
+        SCOPED_TRACE(bad.english);
+        const TemporaryFolder folder;
+        const std::string options =
+            "--scene main_runtime --language EN --save-dir " + (folder.Path() / "save").string();
+        const std::string open = Format("until tappable {0}\ntap {0}\nwait 0.5", bad.screen);
+        Launch(options);
+        Drive(open);
+        const std::string authored = VisibleText(bad.label);
+        ASSERT_NE(authored, "");
+        const std::string asset = Prefs::GetString("LanguageDictionaly");
+        auto cache = nlohmann::json::parse(asset);
+        cache.at(bad.key).at("EN") = bad.english;
+        Prefs::SetString("LanguageDictionaly", cache.dump());
+        driver.reset();
+
+        Launch(options);
+        EXPECT_NO_THROW(Drive(open));
+        EXPECT_EQ(VisibleText(bad.label).substr(0, 200), authored);  // cut short, as the label may be of any length
+        EXPECT_TRUE(Prefs::GetString("LanguageDictionaly") == asset) << "the launch after reads the authored texts";
+        driver.reset();
+    }
 }
 
 TEST_F(LanguageTest, LabelsFollowTheLanguageWhileEnabledAndCatchUpAfterwards) {

@@ -4,6 +4,8 @@
 #include "engine/base/Resources.h"
 #include "game/data/json/JsonHelper.h"
 #include "game/data/store/DataManager.h"
+#include "game/ui/menu/levels/LevelPanel.h"
+#include "game/ui/tutorial/Tutorial.h"
 #include "support/GameDataTest.h"
 
 using Kestrow::DataManager;
@@ -36,6 +38,22 @@ TEST_F(GameDataTest, LevelSelectionStaysInsideTheListAndUnlocksCountWithoutGaps)
     EXPECT_EQ(data->GetNoUnlockLevel(), 3);
     data->SelectNextLevel();
     EXPECT_EQ(data->GetCurrLevel(), 1);
+}
+
+// Tables that retired level 3 and moved level 5 before level 4: 1, 2, 5, 4, 6, where an ID is no place.
+TEST_F(GameDataTest, TheNextAndTheFurthestLevelsFollowTheTablesOrder) {
+    auto& levels = data->chapterLevels;
+    levels.erase(levels.begin() + 2);
+    std::swap(levels[2], levels[3]);
+    for (int level : {2, 5, 4}) data->SetCurrLevelVUnlock(level);
+    EXPECT_EQ(data->GetNoUnlockLevel(), 4);
+
+    data->SetCurrChapterLevel(2);
+    LevelPanel::NextLevelUI();
+    EXPECT_EQ(data->GetCurrLevel(), 4);
+    Tutorial::SetAllComplete();
+    LevelPanel::NextLevelUI();
+    EXPECT_EQ(data->GetCurrLevel(), 4);
 }
 
 TEST(BoardDataTest, CurvesFollowTheLevel) {

@@ -48,6 +48,7 @@ struct Save {
         seoul.update(R"({"isPurchased": true, "highDistance": 900.0, "highScore": 1234.0})"_json);
         seoul["galleryImageList"][0]["pieceList"][2]["isCollected"] = true;
         seoul["galleryImageList"][1]["isRewardGot"] = true;
+        save.user.update({{"userName", "Mira"}, {"selectedCharacterIndex", 1}});
         return save;
     }
 
@@ -197,17 +198,22 @@ protected:
             record = test.change;
         }
         save.Store();
-        const std::string text = Prefs::GetString(test.key);
+        Launches(test.key, test.told, test.expect);
+    }
+
+    /// Launches twice on the save as stored, and checks each time that the progress is kept.
+    void Launches(const std::string& key, bool told, const std::function<void(const GameDataManager&)>& expect) {
+        const std::string text = Prefs::GetString(key);
         Restart();
         ExpectProgressKept();
-        test.expect(*data);
-        ExpectTold(test.told);
-        if (test.told) {
-            EXPECT_EQ(Prefs::GetString(std::string(test.key) + "_unreadable"), text);
+        expect(*data);
+        ExpectTold(told);
+        if (told) {
+            EXPECT_EQ(Prefs::GetString(key + "_unreadable"), text);
         }
         Restart();
         ExpectProgressKept();
-        test.expect(*data);
+        expect(*data);
         ExpectTold(false);
     }
 
@@ -243,6 +249,16 @@ std::function<void(const GameDataManager&)> Board(int place, bool owned, int lev
     return [=](const GameDataManager& data) {
         EXPECT_EQ(data.GetBoardByID(place)->isBuy, owned);
         EXPECT_EQ(data.GetBoardByID(place)->level, level);
+    };
+}
+
+std::function<void(const GameDataManager&)> Rider(int place, bool owned, int level) {
+    return [=](const GameDataManager& data) {
+        const CharacterData& rider = *data.characterArray.at(place);
+        EXPECT_EQ(rider.isBuy, owned);
+        EXPECT_EQ(rider.level, level);
+        EXPECT_EQ(rider.health, TableManager::Instance().GetCharacterLevelByID(rider.ID, level)->health)
+            << "of his level";
     };
 }
 
@@ -339,9 +355,68 @@ TEST_F(StoredProgressTest, BracketsAndQuotesInATextAreNoEndOfItsRecord) {
     Run({"a note", "vosk_board_data", 3, text, false, [](const GameDataManager&) {}});
 }
 
-// A level beyond the highest that a board or rider can reach is brought down to it, and he stays the player's.
-TEST_F(StoredProgressTest, ALevelBeyondTheTableIsItsHighest) {
+// A byte that is no UTF-8, or a control character, inside a text costs the value that holds it: nothing where the table
+// authors it, and only itself where it is the player's. A stray token inside a record costs that record alone, and one
+// between records nothing.
+TEST_F(StoredProgressTest, ABadByteCostsOnlyWhatHoldsIt) {
+    struct Damage {
+        const char* key;
+        std::string_view stored;  // what is damaged, as stored
+        std::string damaged;
+        bool told;
+        std::function<void(const GameDataManager&)> expect;
+    };
+    const auto named = [](const GameDataManager& data) { EXPECT_EQ(data.GetBoardByID(6)->name, "Colorful"); };
+    const auto painted = [](const GameDataManager& data) {
+        EXPECT_EQ(data.chapterData->GetChapterByID(6)->galleryImageList.at(0)->artist, "Dan Haneulbit");
+    };
+    const auto unnamed = [](const GameDataManager& data) {
+        EXPECT_EQ(data.userData()->userName, "");
+        EXPECT_EQ(data.GetEquipedCharacter()->ID, 1);
+    };
+    std::vector<Damage> cases;
+    // A lead byte without the rest, bytes that are never UTF-8, control characters, and forms that UTF-8 refuses: a
+    // longer one than the character needs, a UTF-16 half, and one beyond U+10FFFF.
+    for (const std::string& byte : {std::string("\xC3"), std::string("\xFF"), std::string("\x80"), std::string("\x01"),
+                                    std::string("\n"), std::string(1, '\0'), std::string("\xC0\xAF"),
+                                    std::string("\xED\xA0\x80"), std::string("\xF4\x90\x80\x80")}) {
+        cases.push_back({"vosk_board_data", R"("Colorful")", "\"C" + byte + "olorful\"", false, named});
+        cases.push_back({"vosk_chapter_data", R"("Dan Haneulbit")", "\"D" + byte + "an Haneulbit\"", false, painted});
+        cases.push_back({"vosk_player_data", R"("Mira")", "\"M" + byte + "ira\"", true, unnamed});
+    }
+    cases.push_back({"vosk_player_data", R"("Mira")", "\"Mira \xEB\xAF\xB8\xEB\x9D\xBC \xF0\x9F\x8F\x82\"", false,
+                     [](const GameDataManager& data) { EXPECT_EQ(data.userData()->userName, "Mira 미라 🏂"); }});
+    cases.push_back({"vosk_board_data", R"("Colorful")", R"(NaN)", true, Board(6, false, 1)});
+    cases.push_back({"vosk_board_data", R"("Colorful")", R"("Colorful" x)", true, Board(6, false, 1)});
+    // The comma after board 4, which is the player's, flipped: the brackets still show each record.
+    cases.push_back({"vosk_board_data", R"(},{"ID":5,)", R"(}-{"ID":5,)", false, Board(4, false, 1)});
+    for (const Damage& test : cases) {
+        SCOPED_TRACE(std::string(test.key) + ": " + testing::PrintToString(test.damaged));
+        Save::WithProgress().Store();
+        std::string text = Prefs::GetString(test.key);
+        text.replace(text.find(test.stored), test.stored.size(), test.damaged);
+        Prefs::SetString(test.key, text);
+        Launches(test.key, test.told, test.expect);
+    }
+}
+
+// A level beyond the highest that a board or rider can reach is brought down to it, and one below the first up to it;
+// he stays the player's. A whole number written with a fraction of nothing is that number.
+TEST_F(StoredProgressTest, ALevelOutOfRangeIsTheNearestThatPlayReaches) {
     const RecordCase cases[]{
+        {"a board at level 0", "vosk_board_data", 5, R"({"isBuy": true, "level": 0})"_json, false, Board(5, true, 1)},
+        {"a board below nothing", "vosk_board_data", 5, R"({"isBuy": true, "level": -2147483648})"_json, false,
+         Board(5, true, 1)},
+        {"a level with a fraction of nothing", "vosk_board_data", 5, R"({"isBuy": true, "level": 3.0})"_json, false,
+         Board(5, true, 3)},
+        {"an identity with a fraction of nothing", "vosk_board_data", 5,
+         R"({"ID": 6.0, "isBuy": true, "level": 3})"_json, false, Board(5, true, 3)},
+        {"a rider at level 0", "vosk_character_data", 2, R"({"isBuy": true, "level": 0})"_json, false,
+         Rider(2, true, 1)},
+        {"a rider at level -1", "vosk_character_data", 2, R"({"isBuy": true, "level": -1})"_json, false,
+         Rider(2, true, 1)},
+        {"a rider's level with a fraction of nothing", "vosk_character_data", 2,
+         R"({"isBuy": true, "level": 4.0})"_json, false, Rider(2, true, 4)},
         {"the highest number", "vosk_board_data", 5, R"({"isBuy": true, "level": 2147483647})"_json, false,
          [](const GameDataManager& data) {
              const BoardData& board = *data.GetBoardByID(5);
@@ -465,31 +540,70 @@ TEST_F(StoredProgressTest, TheChaptersOfAnotherTableKeepThePlayersPart) {
     ExpectTold(true);
 }
 
-// A level selection written as anything but a whole number reads as one out of range, the furthest level unlocked;
-// the rest of the player record stands.
-TEST_F(GameDataTest, ALevelSelectionThatIsNoWholeNumberCostsOnlyItself) {
+/// A selection of the player record as a save holds it, and what the launch takes the selections for.
+struct SelectionCase {
+    const char* member;
+    json value;
+    bool told;
+    int board;  // the ID of the board equipped
+    int rider;
+    int level;  // the id of the level selected
+    int chapter;
+};
+
+// A selection that cannot be read is told, and kept aside with its record, as any other value of it that cannot be
+// read; it reads as one out of range: the first owned board or rider, the furthest level unlocked, and the chapter of
+// the level selected. The rest of the player record stands. A whole number written with a fraction of nothing is that
+// number.
+TEST_F(GameDataTest, ASelectionThatCannotBeReadCostsOnlyItselfAndIsTold) {
     json boards = Save::Authored("vosk_board_data");
     json riders = Save::Authored("vosk_character_data");
     boards[2]["isBuy"] = riders[1]["isBuy"] = true;
     Prefs::SetString("vosk_board_data", boards.dump());
     Prefs::SetString("vosk_character_data", riders.dump());
     Unlock(3);
-    for (const json& value : R"(["5", 5.7, null, 1e20, 99999999999, true])"_json) {
-        SCOPED_TRACE(value.dump());
+    const SelectionCase cases[]{
+        {"selectedLevelIndex", "5", true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 5.7, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", nullptr, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 1e20, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 99999999999, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", true, true, 3, 1, 3, 1},
+        {"selectedLevelIndex", 1.0, false, 3, 1, 2, 2},
+        {"selectedCharacterIndex", "two", true, 3, 0, 2, 2},
+        {"selectedCharacterIndex", 2147483648, true, 3, 0, 2, 2},
+        {"selectedCharacterIndex", nullptr, true, 3, 0, 2, 2},
+        {"selectedCharacterIndex", json::array({1}), true, 3, 0, 2, 2},
+        {"selectedBoardIndex", "2", true, 1, 1, 2, 2},
+        {"selectChapterID", "x", true, 3, 1, 2, 6},
+    };
+    for (const SelectionCase& test : cases) {
         json user = Save::Authored("vosk_player_data");
         user.update({{"selectedBoardIndex", 2},
                      {"selectedCharacterIndex", 1},
-                     {"selectedLevelIndex", value},
+                     {"selectedLevelIndex", 1},
                      {"optionalMaxLevel", 1},
-                     {"selectChapterID", 6}});
-        Prefs::SetString("vosk_player_data", user.dump());
-        Restart();
-        EXPECT_EQ(data->GetEquipedBoard()->ID, 3);
-        EXPECT_EQ(data->GetEquipedCharacter()->ID, 1);
-        EXPECT_EQ(data->GetCurrLevel(), 3);
-        EXPECT_EQ(data->userData()->optionalMaxLevel, 1);
-        EXPECT_EQ(data->userData()->selectChapterID, 1) << "the chapter of the level selected";
-        Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+                     {"selectChapterID", 2},
+                     {"userName", "Mira"}});
+        user[test.member] = test.value;
+        const std::string stored = user.dump();
+        SCOPED_TRACE(stored);
+        Prefs::SetString("vosk_player_data", stored);
+        for (const bool first : {true, false}) {
+            Restart();
+            EXPECT_EQ(data->GetEquipedBoard()->ID, test.board);
+            EXPECT_EQ(data->GetEquipedCharacter()->ID, test.rider);
+            EXPECT_EQ(data->GetCurrLevel(), test.level);
+            EXPECT_EQ(data->userData()->optionalMaxLevel, 1);
+            EXPECT_EQ(data->userData()->selectChapterID, test.chapter);
+            EXPECT_EQ(data->userData()->userName, "Mira");
+            if (first && test.told) {
+                EXPECT_EQ(Prefs::GetString("vosk_player_data_unreadable"), stored);
+                Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
+            } else {
+                Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+            }
+        }
     }
 }
 
@@ -532,6 +646,43 @@ TEST_F(GameDataTest, AValueOfThePlayerRecordThatCannotBeReadCostsOnlyItself) {
             } else {
                 Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
             }
+        }
+    }
+}
+
+// A text of the player record's missions that holds JSON is written as that JSON, where the text sits, two deep: one
+// whose JSON would then nest deeper than a stored record may is a value that cannot be read, and costs only itself. One
+// that fits stays, across a save and the launch after it.
+TEST_F(GameDataTest, AMissionTooDeepForItsPlaceCostsOnlyItself) {
+    json boards = Save::Authored("vosk_board_data");
+    boards[4]["isBuy"] = true;
+    Prefs::SetString("vosk_board_data", boards.dump());
+    const std::string mission = R"({"AchievementID":7,"ProgressCurrent":2})";
+    for (const int depth : {62, 63, 100'000}) {
+        SCOPED_TRACE(Format("{0} deep", depth));
+        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+        const bool fits = depth == 62;
+        json user = Save::Authored("vosk_player_data");
+        user.update({{"userName", "Mira"},
+                     {"selectedBoardIndex", 4},
+                     {"achievements", {{"selectedMission1_0", deep}, {"selectedMission2_0", mission}}}});
+        Prefs::SetString("vosk_player_data", user.dump());
+        for (const bool first : {true, false}) {
+            Restart();
+            const UserData& read = *data->userData();
+            EXPECT_EQ(data->GetEquipedBoard()->ID, 5);
+            EXPECT_EQ(read.userName, "Mira");
+            ASSERT_TRUE(read.achievements.has_value());
+            EXPECT_EQ(json::parse(read.achievements->at("selectedMission2_0")), json::parse(mission));
+            const auto kept = read.achievements->find("selectedMission1_0");
+            EXPECT_EQ(kept == read.achievements->end() ? "none" : kept->second, fits ? deep : "none");
+            if (first && !fits) {
+                EXPECT_EQ(Prefs::GetString("vosk_player_data_unreadable"), user.dump());
+                Drive("until tappable " + AlertOk() + "\ntap " + AlertOk() + "\nuntil hidden " + AlertOk());
+            } else {
+                Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
+            }
+            DataManager::SaveUserData();  // as choosing a level does
         }
     }
 }

@@ -81,7 +81,7 @@ TEST_F(GameDataTest, ADamagedRecordAloneIsSetAsideAndSeededAgain) {
         {"vosk_chapter_data", R"({"chapterID": 0})", kWhole},
         {"vosk_chapter_data", "[]", kWhole},
         {"vosk_chapter_data", R"([{"chapterID": 0}] x)", kWhole},
-        {"vosk_board_data", R"([{"ID": 1, "level": NaN}])", kWhole},
+        {"vosk_board_data", R"([{"ID": 1, "level": NaN}])", kRecords},
         {"vosk_chapter_level_data", "null", kWhole},
         {"vosk_chapter_level_data", R"([{"id": 1, "stars": "three"}])", kRecords},
         {"vosk_board_data", "[null]", kRecords},
@@ -145,8 +145,11 @@ TEST_F(GameDataTest, EachDamageKeepsTheTextsSetAsideBefore) {
 // A balance is read from whatever holds its number. One that holds none is kept aside and told, and the default
 // stands.
 TEST_F(GameDataTest, ABalanceIsReadByWhatItHolds) {
-    const std::tuple<Prefs::Value, int, bool> cases[]{
-        {"75067", 75067, false}, {75067.0f, 75067, false}, {"lots", 10000, true}, {2.5f, 10000, true}};
+    const std::tuple<Prefs::Value, int, bool> cases[]{{"75067", 75067, false},
+                                                      {75067.0f, 75067, false},
+                                                      {123456789.0, 123456789, false},
+                                                      {"lots", 10000, true},
+                                                      {2.5f, 10000, true}};
     for (const auto& [stored, coins, told] : cases) {
         SCOPED_TRACE(testing::PrintToString(stored));
         Prefs::Set("vosk_coin", stored);
@@ -169,7 +172,6 @@ struct StoredTable {
     const char* identity;
     json progress;   // pairs of a place in the authored list and the player's part of that record, as play leaves it
     json otherwise;  // authored values that such a save holds otherwise
-    json unfit;      // a place and progress that its authored record cannot take, if any
 
     json Authored() const { return json::parse(*Resources::Text(asset)); }
 
@@ -194,16 +196,14 @@ struct StoredTable {
 const StoredTable kStoredTables[]{
     {"vosk_board_data", "vosk_board_data", "ID",
      R"([[0, {"level": 7}], [3, {"isBuy": true, "level": 4, "levelCoinReward": 30.0}]])"_json,
-     R"({"prefabPath": "Boards/Board99", "smaillIcon": "icon_draw99", "a": 9.0, "stars": 5, "index": 40})"_json,
-     R"([5, {"isBuy": true, "level": 0}])"_json},
+     R"({"prefabPath": "Boards/Board99", "smaillIcon": "icon_draw99", "a": 9.0, "stars": 5, "index": 40})"_json},
     {"vosk_character_data", "vosk_character_data", "ID",
      R"([[0, {"level": 3, "price": 5200, "health": 106, "comboCoin": 1, "abilityTable": [0, 2, 1, 6, 1, 0, 0, 6]}],
          [2, {"isBuy": true}]])"_json,
-     R"({"prefabPath": "Characters/Rider9", "name": "Other", "price": 7000, "health": 120, "index": 9})"_json,
-     R"([4, {"isBuy": true, "level": 0}])"_json},
+     R"({"prefabPath": "Characters/Rider9", "name": "Other", "price": 7000, "health": 120, "index": 9})"_json},
     {"vosk_chapter_level_data", DataManager::kLevelTable, "id",
      R"([[0, {"stars": 3, "isPass": true}], [5, {"stars": 1, "isPass": true}]])"_json,
-     R"({"levelMap": 8, "powerReduce": 99, "taskIdArr": [1]})"_json, nullptr}};
+     R"({"levelMap": 8, "powerReduce": 99, "taskIdArr": [1]})"_json}};
 
 TEST_F(GameDataTest, ASaveOfAnotherTableIsMergedIntoItByIdentityKeepingThePlayersPart) {
     // One record short, in another order and with other authored values: nothing to tell.
@@ -220,11 +220,10 @@ TEST_F(GameDataTest, ASaveOfAnotherTableIsMergedIntoItByIdentityKeepingThePlayer
     EXPECT_EQ(data->GetChapterLevel(0)->chapterName, "ARCTIC");
     Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
 
-    // A record of an identity that the table lacks, a second of one identity and one whose progress does not fit
-    // are dropped, and the player is told once.
+    // A record of an identity that the table lacks is dropped, and the player is told once; a second of one identity
+    // adds nothing.
     for (const StoredTable& table : kStoredTables) {
         json stored = table.WithProgress();
-        if (!table.unfit.is_null()) stored[table.unfit[0].get<int>()].update(table.unfit[1]);
         json extra = stored[0];
         extra[table.identity] = 1000;
         stored.push_back(extra);

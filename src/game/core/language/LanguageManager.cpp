@@ -1,5 +1,6 @@
 #include "game/core/language/LanguageManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Format.h"
@@ -11,22 +12,62 @@
 namespace {
 
 using Table = LanguageManager::Table;
+using Tables = std::map<std::string, Table, std::less<>>;
 
 constexpr std::string_view kMissingText = "-";
 /// The stored preference that tells which asset the cached text came from.
 constexpr std::string_view kFingerprintKey = "LanguageFingerprint";
 
-std::optional<std::map<std::string, Table, std::less<>>> AllLanguageDict;  // none until the first load
+std::optional<Tables> AllLanguageDict;  // none until the first load
+
+const Table* FindTable(const Tables& tables, std::string_view countryCode) {
+    const auto found = tables.find(countryCode);
+    return found == tables.end() ? nullptr : &found->second;
+}
 
 const Table* FindTable(std::string_view countryCode) {
-    const auto found = AllLanguageDict->find(countryCode);
-    return found == AllLanguageDict->end() ? nullptr : &found->second;
+    return FindTable(*AllLanguageDict, countryCode);
 }
 
 const std::string* FindText(const Table* table, std::string_view key) {
     if (!table) return nullptr;
     const auto found = table->find(key);
     return found == table->end() ? nullptr : &found->second;
+}
+
+/// A malformed text throws.
+Tables ReadTables(std::string_view json) {
+    const auto root = nlohmann::json::parse(json);
+    Tables tables;
+    for (const std::string_view language : LanguageManager::kLanguages) {
+        const std::string code(language);
+        Table& table = tables[code];
+        for (const auto& [key, texts] : root.get_ref<const nlohmann::json::object_t&>()) {
+            if (key == "_id") continue;
+            if (const auto& text = texts.at(code); !text.is_null()) table.emplace(key, text.get<std::string>());
+        }
+    }
+    return tables;
+}
+
+/// The places of a text, in any order: a translation may move them.
+std::vector<std::string_view> PlacesOf(std::string_view text) {
+    std::vector<std::string_view> places = FormatPlaces(text);
+    std::ranges::sort(places);
+    return places;
+}
+
+/// The first cached text whose places differ from those of the text it stands for: the authored one, or the key
+/// itself where none is authored. Formatting such a text would fail, or build a text of any length.
+std::optional<std::string> MisplacedText(const Tables& cached, const Tables& authored) {
+    for (const auto& [code, table] : cached) {
+        const Table* own = FindTable(authored, code);
+        for (const auto& [key, text] : table) {
+            const std::string* standsFor = FindText(own, key);
+            if (PlacesOf(text) != PlacesOf(standsFor ? *standsFor : key)) return Format("{0} of \"{1}\"", code, key);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -85,18 +126,8 @@ Table LanguageManager::MakeLocalizedTutorialDict(std::span<const std::string_vie
 }
 
 void LanguageManager::InitLanguageStrings(std::string_view json) {
-    AllLanguageDict.emplace();
-    const auto root = nlohmann::json::parse(json);
-    decltype(AllLanguageDict)::value_type tables;
-    for (const std::string_view language : kLanguages) {
-        const std::string code(language);
-        Table& table = tables[code];
-        for (const auto& [key, texts] : root.get_ref<const nlohmann::json::object_t&>()) {
-            if (key == "_id") continue;
-            if (const auto& text = texts.at(code); !text.is_null()) table.emplace(key, text.get<std::string>());
-        }
-    }
-    AllLanguageDict = std::move(tables);
+    AllLanguageDict.emplace();  // empty, should the text be malformed
+    AllLanguageDict = ReadTables(json);
 }
 
 void LanguageManager::GetLanguageDicFromServer() {
@@ -117,10 +148,9 @@ void LanguageManager::OnCreate() {
 
 void LanguageManager::LoadTables() {
     const std::string cached = Prefs::GetString(savedStringKey);
+    const LanguageAsset asset;
     // A cache that outlived an update of the game would lack the update's texts.
-    if (cached.empty() || Prefs::GetString(kFingerprintKey) != LanguageAsset().Fingerprint()) {
-        return GetLanguageDicFromServer();
-    }
+    if (cached.empty() || Prefs::GetString(kFingerprintKey) != asset.Fingerprint()) return GetLanguageDicFromServer();
     if (receivedVersion && *receivedVersion != Prefs::GetString(versionKey, "0")) {
         Prefs::SetString(versionKey, *receivedVersion);
         return GetLanguageDicFromServer();
@@ -129,6 +159,11 @@ void LanguageManager::LoadTables() {
         InitLanguageStrings(cached);
     } catch (const nlohmann::json::exception& error) {
         Log::Warning(error.what());
+        return GetLanguageDicFromServer();
+    }
+    if (const auto misplaced = MisplacedText(*AllLanguageDict, ReadTables(asset.Text()))) {
+        Log::Warning(
+            Format("The cached text {0} fills other places than its own; the texts are read anew", *misplaced));
         GetLanguageDicFromServer();
     }
 }

@@ -1,8 +1,11 @@
 #include "game/data/json/JsonHelper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 
+#include "engine/text/Utf8.h"
 #include "game/data/json/JsonReader.h"
 #include "game/data/json/JsonWriter.h"
 #include "game/data/json/RecordForms.h"
@@ -23,16 +26,17 @@ using Json = Reader::Json;
 /// How deep a stored text may nest. The game writes its records at most 6 deep; a text far deeper is none of its own,
 /// and copying or writing out a tree that deep would take a stack frame a level.
 constexpr int kDeepest = 64;
+/// How deep the texts of `JsonMembers` sit in the records that hold them, at most: the player record's missions.
+constexpr int kTextsSit = 2;
 
-/// Reads a text through without building anything of it, so that one that is no JSON, or nests deeper than is allowed,
-/// is refused before a tree of it is built.
-class Check final : public nlohmann::json_sax<Json> {
+/// Reads a text through without building anything of it: whether it is JSON, and how deep it nests. A reading that
+/// stops beyond a depth refuses a text far deeper than any of the game's without reading all of it.
+class Nesting final : public nlohmann::json_sax<Json> {
 public:
-    /// Throws `Error`.
-    static void Text(std::string_view text, int deepest) {
-        Check check(deepest);
-        if (Json::sax_parse(text, &check)) return;
-        throw Error(check.tooDeep ? "nested deeper than " + std::to_string(deepest) : check.error);
+    static Nesting Of(std::string_view text, int stopBeyond = std::numeric_limits<int>::max()) {
+        Nesting nesting(stopBeyond);
+        nesting.json = Json::sax_parse(text, &nesting);
+        return nesting;
     }
 
     bool null() override { return true; }
@@ -52,12 +56,16 @@ public:
         return false;
     }
 
+    bool json = false;  // whether the text is JSON, read to its end
+    int deepest = 0;
+    std::string error;
+
 private:
-    explicit Check(int most) : deepest(most) {}
+    explicit Nesting(int most) : stopBeyond(most) {}
 
     bool Enter() {
-        tooDeep = ++depth > deepest;
-        return !tooDeep;
+        deepest = std::max(deepest, ++depth);
+        return depth <= stopBeyond;
     }
 
     bool Leave() {
@@ -65,14 +73,16 @@ private:
         return true;
     }
 
-    int deepest;
+    int stopBeyond;
     int depth = 0;
-    bool tooDeep = false;
-    std::string error;
 };
 
+/// A text that is no JSON, or nests deeper than is allowed, is refused before a tree of it is built.
 Json Parse(std::string_view text) {
-    Check::Text(text, kDeepest);
+    const Nesting nesting = Nesting::Of(text, kDeepest);
+    if (!nesting.json) {
+        throw Error(nesting.deepest > kDeepest ? "nested deeper than " + std::to_string(kDeepest) : nesting.error);
+    }
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {
@@ -100,43 +110,60 @@ T Deserialize(std::string_view text) {
 }
 
 std::vector<std::string> Elements(std::string_view text) {
-    // Each element is read alone, so that one nested too deep costs only itself.
-    Check::Text(text, std::numeric_limits<int>::max());
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     text = Trimmed(text);
     if (!text.starts_with('[')) throw Error("expected an array");
     std::vector<std::string> elements;
+    constexpr size_t kNone = std::string_view::npos;
+    size_t start = kNone;  // of the element being cut
+    bool record = false;   // whether a record was cut since the last comma
+    const auto cut = [&](size_t end) {
+        elements.emplace_back(Trimmed(text.substr(start, end - start)));
+        start = kNone;
+    };
     int depth = 0;
     bool inText = false;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    size_t at = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
         if (inText) {
             if (c == '\\') {
-                ++i;
+                ++at;
             } else if (c == '"') {
                 inText = false;
             }
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth == 1) start = i + 1;
-        } else if (c == ']' || c == '}' || (c == ',' && depth == 1)) {
-            if (depth == 1) {
-                const std::string_view element = Trimmed(text.substr(start, i - start));
-                if (!element.empty()) elements.emplace_back(element);
-                start = i + 1;
-            }
-            if (c != ',') --depth;
+            continue;
         }
+        const bool opens = c == '[' || c == '{', closes = c == ']' || c == '}';
+        if (depth == 1) {
+            // A record is cut by its brackets: what stands beside it with no comma between is none of the list's.
+            if (opens) {
+                start = at;
+            } else if (c == ',' || closes) {
+                if (start != kNone && !record) cut(at);
+                start = kNone;
+                record = false;
+            } else if (start == kNone && !IsSpace(c)) {
+                start = at;
+            }
+        }
+        inText = c == '"';
+        depth += opens ? 1 : closes ? -1 : 0;
+        if (closes && depth == 1) {
+            cut(at + 1);
+            record = true;
+        }
+        if (depth == 0) break;
     }
+    if (depth != 0 || inText) throw Error("cut short: its brackets and quotes do not pair up");
+    if (!Trimmed(text.substr(at + 1)).empty()) throw Error("more follows the array");
     return elements;
 }
 
 template <class T>
 std::vector<std::string> ReadPlayersPart(std::string_view text, T& record) {
-    const Reader::Json json = Parse(StandInForLoneHalves(text));
+    const Reader::Json json = Parse(StandInForWhatNoTextHolds(text));
     if (!json.is_object()) throw Error("expected an object");
     Salvager form(json);
     PlayerPart(form, record);
@@ -168,34 +195,55 @@ bool IsLow(std::optional<unsigned> unit) {
     return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
 }
 
+/// Which no string of JSON holds unescaped.
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20;
+}
+
 }  // namespace
 
-std::string StandInForLoneHalves(std::string_view text) {
+std::string StandInForWhatNoTextHolds(std::string_view text) {
     constexpr size_t kEscape = 6;  // "\uXXXX"
+    constexpr std::string_view kEscapedStandIn = "\\uffff";
     std::string result;
     result.reserve(text.size());
     bool inText = false;
     for (size_t at = 0; at < text.size();) {
         const char c = text[at];
-        if (!inText || c != '\\') {
-            if (c == '"') inText = !inText;
+        if (!inText) {
+            inText = c == '"';
             result += c;
             ++at;
-            continue;
-        }
-        const std::optional<unsigned> unit = Escaped(text, at);
-        if (IsHigh(unit) && IsLow(Escaped(text, at + kEscape))) {
-            result.append(text.substr(at, 2 * kEscape));
-            at += 2 * kEscape;
-        } else if (IsHigh(unit) || IsLow(unit)) {
-            result += "\\uffff";
-            at += kEscape;
+        } else if (c == '\\') {
+            const std::optional<unsigned> unit = Escaped(text, at);
+            if (IsHigh(unit) && IsLow(Escaped(text, at + kEscape))) {
+                result.append(text.substr(at, 2 * kEscape));
+                at += 2 * kEscape;
+            } else if (IsHigh(unit) || IsLow(unit)) {
+                result += kEscapedStandIn;
+                at += kEscape;
+            } else {
+                result.append(text.substr(at, std::min<size_t>(2, text.size() - at)));
+                at += 2;
+            }
+        } else if (const size_t length = Utf8::WellFormed(text.substr(at)); length > 0 && !IsControl(c)) {
+            inText = c != '"';
+            result.append(text.substr(at, length));
+            at += length;
         } else {
-            result.append(text.substr(at, std::min<size_t>(2, text.size() - at)));
-            at += 2;
+            result += kEscapedStandIn;
+            ++at;
         }
     }
     return result;
+}
+
+TextForm FormOf(std::string_view text) {
+    // Read to its end, so that a text that is no JSON somewhere beyond the depth allowed is told from one that is.
+    const Nesting nesting = Nesting::Of(text);
+    return !nesting.json                            ? TextForm::Plain
+           : nesting.deepest > kDeepest - kTextsSit ? TextForm::TooDeep
+                                                    : TextForm::Json;
 }
 
 std::optional<int> IntegerMember(std::string_view text, const char* name) {

@@ -28,8 +28,10 @@ std::vector<T> DeserializeToList(std::string_view text) {
     return Deserialize<std::vector<T>>(text);
 }
 
-/// The elements of a JSON array, each as a text of its own, so that each can be read, or refused, alone: one nested
-/// deeper than any record is refused by its own reading. Throws `Error` for a text that is no JSON, or no array.
+/// The elements of a JSON array, each as a text of its own, cut by the brackets and quotes of the list alone, so that
+/// each can be read, or refused, alone: one that is no JSON, or nests deeper than any record, costs only itself. What
+/// stands beside a record with no comma between, as a flipped bit of the comma leaves it, is no element. Throws `Error`
+/// for a text that is no array, or whose brackets and quotes do not pair up, as where it is cut short.
 std::vector<std::string> Elements(std::string_view text);
 
 /// Reads into `record`, which holds what a new save holds, the player's part of the stored record `text` value by value
@@ -38,9 +40,15 @@ std::vector<std::string> Elements(std::string_view text);
 template <class T>
 std::vector<std::string> ReadPlayersPart(std::string_view text, T& record);
 
-/// `text` with each escape of half a pair of UTF-16 halves, which no JSON reader takes and no text can hold, in place
-/// of a stand-in that `ReadPlayersPart` refuses: so such a value costs only itself, and not all the JSON around it.
-std::string StandInForLoneHalves(std::string_view text);
+/// `text` with what no text can hold, inside its strings, in place of a stand-in that `ReadPlayersPart` refuses: an
+/// escape of half a pair of UTF-16 halves, a byte that is no UTF-8 and a control character, none of which a JSON reader
+/// takes. So such a value costs only itself, and not all the JSON around it.
+std::string StandInForWhatNoTextHolds(std::string_view text);
+
+/// What a text of `JsonMembers` holds. One that holds JSON is written as that JSON, where the text sits in its record,
+/// at most two deep: JSON that would then nest deeper than a stored record may is no value of a record.
+enum class TextForm { Plain, Json, TooDeep };
+TextForm FormOf(std::string_view text);
 
 /// The member `name` of a JSON object, where it is a whole number that an int holds; none otherwise, and for a text
 /// that is no object.

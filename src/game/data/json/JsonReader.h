@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -61,9 +62,13 @@ public:
 
     static void Read(const Json& json, JsonMembers& members) {
         Require(json.is_object(), "an object");
-        for (const auto& [name, value] : json.items()) {
-            members[name] = value.is_string() ? value.get<std::string>() : value.dump();
-        }
+        for (const auto& [name, value] : json.items()) ReadText(value, members[name]);
+    }
+
+    /// A member of `JsonMembers`: a string bare, and any other value as its JSON.
+    static void ReadText(const Json& json, std::string& text) {
+        text = json.is_string() ? json.get<std::string>() : json.dump();
+        Require(FormOf(text) != TextForm::TooDeep, "JSON that its record can hold");
     }
 
     template <class T>
@@ -99,14 +104,14 @@ public:
     template <class T>
     static void Read(const Json& json, T& value) {
         if constexpr (std::is_integral_v<T>) {
-            Require(json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>())
-                                              : json.is_number_integer() && std::in_range<T>(json.get<int64_t>()),
-                    "an integer");
-            value = json.get<T>();
+            const std::optional<T> whole = WholeNumber<T>(json);
+            Require(whole.has_value(), "an integer");
+            value = *whole;
         } else if constexpr (std::is_enum_v<T>) {
-            const std::optional<T> known = json.is_string()           ? ValueNamed<T>(json.get<std::string>())
-                                           : json.is_number_integer() ? ValueNumbered<T>(json.get<int64_t>())
-                                                                      : std::nullopt;
+            const std::optional<int64_t> number = WholeNumber<int64_t>(json);
+            const std::optional<T> known = json.is_string() ? ValueNamed<T>(json.get<std::string>())
+                                           : number         ? ValueNumbered<T>(*number)
+                                                            : std::nullopt;
             Require(known.has_value(), "a value of its enumeration");
             value = *known;
         } else {
@@ -123,6 +128,27 @@ private:
         if (!holds) throw Error(std::string("expected ") + expected);
     }
 
+    /// The whole number in the range of `T` that `json` holds, written as an integer or, as other writers may write
+    /// one, with a fraction of nothing.
+    template <class T>
+    static std::optional<T> WholeNumber(const Json& json) {
+        if (json.is_number_unsigned()) {
+            const auto number = json.get<uint64_t>();
+            return std::in_range<T>(number) ? std::optional<T>(static_cast<T>(number)) : std::nullopt;
+        }
+        if (json.is_number_integer()) {
+            const auto number = json.get<int64_t>();
+            return std::in_range<T>(number) ? std::optional<T>(static_cast<T>(number)) : std::nullopt;
+        }
+        if (!json.is_number_float()) return std::nullopt;
+        const double number = json.get<double>();
+        // Both ends are powers of two, which a double holds exactly.
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const double start = std::is_signed_v<T> ? -end : 0.0;
+        if (std::trunc(number) != number || number < start || number >= end) return std::nullopt;
+        return static_cast<T>(number);
+    }
+
     const Json& object;
 };
 
@@ -133,7 +159,7 @@ class Salvager {
 public:
     using Json = Reader::Json;
 
-    /// The stand-in of half of a pair of UTF-16 halves, which no text can hold: a text that holds it cannot be read.
+    /// The stand-in of what no text can hold (`StandInForWhatNoTextHolds`): a text that holds it cannot be read.
     static constexpr std::string_view kStandIn = "\xEF\xBF\xBF";  // U+FFFF
 
     explicit Salvager(const Json& source, std::string path = "") : object(source), prefix(std::move(path)) {}
@@ -143,7 +169,7 @@ public:
         const auto found = object.find(name);
         if (found == object.end()) return;
         try {
-            if (HoldsStandIn(*found)) throw Error("half of a pair of UTF-16 halves");
+            if (HoldsStandIn(*found)) throw Error(kHeldStandIn);
             // Tried on a value of its own first, so that a failure leaves the member whole.
             Reader::Read(*found, *std::make_unique<T>());
             Reader::Read(*found, member);
@@ -152,14 +178,28 @@ public:
         }
     }
 
-    /// A member that reads as `otherwise` when it cannot be read, and then costs nothing more.
+    /// Each text of no fixed form is a value of its own, so that one that cannot be read costs only itself.
+    void operator()(const char* name, std::optional<JsonMembers>& members) {
+        const auto found = object.find(name);
+        if (found == object.end() || !found->is_object()) return operator()<std::optional<JsonMembers>>(name, members);
+        members.emplace();
+        for (const auto& [key, value] : found->items()) {
+            try {
+                if (key.find(kStandIn) != std::string::npos || HoldsStandIn(value)) throw Error(kHeldStandIn);
+                Reader::ReadText(value, (*members)[key]);
+            } catch (const Error& error) {
+                members->erase(key);
+                unreadable.push_back(prefix + name + "." + key + ": " + error.what());
+            }
+        }
+    }
+
+    /// A member that reads as `otherwise` when it cannot be read, and is noted as any other.
     template <class T>
     void OrElse(const char* name, T& member, T otherwise) {
         const size_t before = unreadable.size();
         (*this)(name, member);
-        if (unreadable.size() == before) return;
-        unreadable.resize(before);
-        member = otherwise;
+        if (unreadable.size() != before) member = otherwise;
     }
 
     void Computed(const char*, auto) {}
@@ -199,6 +239,8 @@ public:
     std::vector<std::string> unreadable;
 
 private:
+    static constexpr const char* kHeldStandIn = "a character that no text holds";
+
     static bool HoldsStandIn(const Json& json) {
         if (json.is_string()) return json.get_ref<const std::string&>().find(kStandIn) != std::string::npos;
         if (json.is_array()) return std::ranges::any_of(json, HoldsStandIn);

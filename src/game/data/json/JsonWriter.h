@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/data/json/EnumNames.h"
+#include "game/data/json/JsonHelper.h"
 #include "game/data/json/JsonMembers.h"
 
 namespace JsonHelper {
@@ -44,9 +45,13 @@ public:
     /// An empty text stands for one that is unset.
     static Json Write(const std::string& text) { return text.empty() ? Json() : Json(text); }
 
+    /// A text that holds JSON as that JSON. One whose JSON nests too deep for where it sits stays a text, which reads
+    /// as a value that cannot be read: it costs only itself, and never the record around it.
     static Json Write(const JsonMembers& members) {
         Json json = Json::object();
-        for (const auto& [name, text] : members) json[name] = Json::accept(text) ? Json::parse(text) : Json(text);
+        for (const auto& [name, text] : members) {
+            json[name] = FormOf(text) == TextForm::Json ? Json::parse(text) : Json(text);
+        }
         return json;
     }
 

@@ -51,7 +51,8 @@ void ListMembers(auto& form, CharacterData& record) {
                   MaxAbilityByCurrentLevel, MaxAbilityByNextLevel);
 }
 
-/// Inside `ListMembers`: selections, each of which reads as none when its value cannot be read.
+/// Inside `ListMembers`: selections, each of which reads as none when its value cannot be read, and the start-up then
+/// selects as it does in place of a record that is gone.
 #define JSON_SELECTION(name) form.OrElse(#name, record.name, UserData::kNone);
 #define JSON_SELECTIONS(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_SELECTION, __VA_ARGS__))
 

@@ -50,13 +50,13 @@ void GameDataManager::ObtainAdBox(AdBox::AdBoxType type) {
     AnnounceWhenReady(*currentBox);
 }
 
-void GameDataManager::FollowClockSetBack() {
+void GameDataManager::FollowClockMoves() {
     StoredMoments::FollowClock();
-    const int64_t back = StoredMoments::SetBackSoFar() - std::exchange(boxesSetBack, StoredMoments::SetBackSoFar());
-    if (back == 0) return;
+    const int64_t by = StoredMoments::MovedSoFar() - std::exchange(boxesMoved, StoredMoments::MovedSoFar());
+    if (by == 0) return;
     for (const auto& [type, box] : adBoxDic) {
-        box->startDate += back;
-        box->endDate += back;
+        box->startDate += by;
+        box->endDate += by;
         DataManager::SaveAdBox(*box);
         NotificationManager::Instance().Clear(box->type);
         AnnounceWhenReady(*box);

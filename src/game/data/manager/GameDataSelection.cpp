@@ -67,11 +67,14 @@ bool GameDataManager::GetCurrLevelIsUnlock(int id) const {
     if (id == 0 || id == 1) return true;
     const auto level = std::ranges::find(chapterLevels, id, &ChapterLevel::LevleID);
     if (level == chapterLevels.end()) return Prefs::Has(UnlockKey(id));
-    if (level == chapterLevels.begin()) return true;
-    if (Prefs::Has(UnlockKey(id))) return true;
+    if (level == chapterLevels.begin() || Prefs::Has(UnlockKey(id))) return true;
+    // A finish opens the level after it in the table, so a level that the table has since moved or inserted after a
+    // passed one is open as well.
+    const ChapterLevel& before = **std::prev(level);
+    if (before.isPass) return true;
     // The mark of a level since retired from the table, set by the finish of the level before it, opens the level that
     // now follows that one. The marks of levels that the table still has are theirs alone.
-    for (int marked = (*std::prev(level))->LevleID + 1; marked < id; ++marked) {
+    for (int marked = before.LevleID + 1; marked < id; ++marked) {
         if (!FindRecord(chapterLevels, &ChapterLevel::LevleID, marked) && Prefs::Has(UnlockKey(marked))) return true;
     }
     return false;
@@ -91,9 +94,13 @@ int GameDataManager::GetNoUnlockLevel() const {
     int last = 1;
     for (const auto& level : chapterLevels) {
         if (!GetCurrLevelIsUnlock(level->LevleID)) return last;
-        last = std::max(last, level->LevleID);
+        last = level->LevleID;
     }
-    while (last < ChapterLevel::kHighestID && GetCurrLevelIsUnlock(last + 1)) ++last;
+    // Past the table, the levels that the finish of its last one and of each after it open.
+    while (last < ChapterLevel::kHighestID && !FindRecord(chapterLevels, &ChapterLevel::LevleID, last + 1) &&
+           GetCurrLevelIsUnlock(last + 1)) {
+        ++last;
+    }
     return last;
 }
 

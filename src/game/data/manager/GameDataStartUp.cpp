@@ -139,7 +139,7 @@ void GameDataManager::LoadRecords() {
     BoardData::boardArray = boards;
     UpdateAll(characterArray, store.SetCharacterData());
     adBoxDic = store.SetAdBox();
-    boxesSetBack = StoredMoments::SetBackSoFar();
+    boxesMoved = StoredMoments::MovedSoFar();
     if (currentBox) ChangeCurrentAdBox(currentBox->Kind());
     FollowSelectionsToTheirRecords(store);
 

@@ -30,7 +30,7 @@ bool RunInProgress() {
 
 void GameDataManager::OnPhysicsStep() {
     if (RunInProgress()) runClock.Step();
-    FollowClockSetBack();
+    FollowClockMoves();
     KeepBoxWaitsWithinTheirLengths();
     LuckyTurntableCountDown = updateTurntableRewardCountDown();
 }

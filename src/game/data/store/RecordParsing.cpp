@@ -85,8 +85,8 @@ bool KeepProgress(ChapterLevel& level, const ChapterLevel& stored) {
     return false;
 }
 
-bool Fits(const BoardData&, const BoardData& stored) {
-    return stored.level >= 1;
+bool Fits(const BoardData&, const BoardData&) {
+    return true;
 }
 
 /// The coins of a level-up go with the level.
@@ -97,21 +97,21 @@ void Join(BoardData& board, const BoardData& other) {
     board.levelCoinReward = other.levelCoinReward;
 }
 
-/// A level beyond the board's highest, which no level-up reaches, is brought down to it. The price, the coin multiplier
-/// and the earning follow from the level.
+/// A level that play never reaches, beyond the board's highest or below the first, is brought to the nearest that it
+/// does. The price, the coin multiplier and the earning follow from the level.
 bool KeepProgress(BoardData& board, const BoardData& stored) {
     board.isBuy = stored.isBuy;
-    board.level = std::min(stored.level, board.MaxLevel);
+    board.level = std::max(std::min(stored.level, board.MaxLevel), 1);
     board.levelCoinReward = stored.levelCoinReward;
     if (board.level == stored.level) return false;
-    Log::Warning(Format("The stored board {0} at level {1} is brought to its highest, {2}", board.ID, stored.level,
-                        board.level));
+    Log::Warning(Format("The stored board {0} at level {1} is brought to level {2}, the nearest that play reaches",
+                        board.ID, stored.level, board.level));
     return true;
 }
 
-/// No level-up raises a rider beyond `maxLevel`.
+/// A rider starts at level 1, and no level-up raises him beyond `maxLevel`.
 int ReachableLevel(int level) {
-    return std::min(level, CharacterData::maxLevel);
+    return std::clamp(level, 1, CharacterData::maxLevel);
 }
 
 bool Fits(const CharacterData& character, const CharacterData& stored) {
@@ -124,13 +124,13 @@ void Join(CharacterData& character, const CharacterData& other) {
 }
 
 /// A rider raised above his authored level has the values of the row of his level, as each level-up leaves them; a
-/// level beyond the highest that a level-up reaches is brought down to it.
+/// level that play never reaches is brought to the nearest that it does.
 bool KeepProgress(CharacterData& character, const CharacterData& stored) {
     character.isBuy = stored.isBuy;
     const int level = ReachableLevel(stored.level);
     if (level != stored.level) {
-        Log::Warning(Format("The stored rider {0} at level {1} is brought to his highest, {2}", character.ID,
-                            stored.level, level));
+        Log::Warning(Format("The stored rider {0} at level {1} is brought to level {2}, the nearest that play reaches",
+                            character.ID, stored.level, level));
     }
     if (level != character.level) {
         character.level = level;
@@ -159,7 +159,7 @@ Merged<Record> MergeById(std::string_view text, std::vector<std::shared_ptr<Reco
     };
     // The player's part of the stored records of each authored record's identity, joined, if there are any.
     std::vector<std::shared_ptr<Record>> kept(merged.records.size());
-    const std::vector<std::string> elements = JsonHelper::Elements(JsonHelper::StandInForLoneHalves(text));
+    const std::vector<std::string> elements = JsonHelper::Elements(JsonHelper::StandInForWhatNoTextHolds(text));
     Require(!elements.empty(), "the list is empty");
     for (const std::string& element : elements) {
         const std::optional<int> id = JsonHelper::IntegerMember(element, identity.name);

@@ -1,6 +1,7 @@
 #include "game/data/store/StoredMoments.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/base/ParseNumber.h"
 #include "engine/base/Time.h"
@@ -13,10 +14,13 @@ namespace Kestrow::StoredMoments {
 namespace {
 
 constexpr const char* kLatestKey = "Ru_LatestMoment";
-/// The furthest moment that the clock has shown, which no set back moves.
+/// The latest moment, and as much again as the clock was set back and has not come forward since.
 constexpr const char* kFurthestKey = "Ru_FurthestMoment";
 /// How often the latest moment is stored while the game runs: a kill loses at most this much of a set back.
 constexpr int64_t kNoteEvery = 10'000;  // ms
+/// A smaller gap between the clock and real time is the frames' own, and no move; smaller moves add up until they reach
+/// it.
+constexpr int64_t kLeastMove = 1'000;  // ms
 
 /// The moments stored as decimal texts; other values ("0", "-1") say that none is stored.
 constexpr const char* kMomentKeys[]{PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, PrefsKey::TURNTABLE_COUNT_DOWN,
@@ -24,11 +28,16 @@ constexpr const char* kMomentKeys[]{PrefsKey::TURNTABLE_REWARD_COUNT_DOWN, Prefs
                                     PrefsKey::SKATEBOARD_DRAW_TIME};
 
 struct Watch {
-    int64_t latest = 0;    // ms
-    int64_t furthest = 0;  // ms
+    int64_t latest = 0;  // ms
+    /// How far the clock was set back and has not come forward since, in ms: what the next moves forward give back.
+    int64_t owed = 0;
+    /// The clock and real time, in ms, when the clock's last move was taken: the clock should have gone on with real
+    /// time since.
+    int64_t clockAtMove = 0;
+    int64_t realAtMove = 0;
     /// The stored text of `latest` as last written or read here; another one means that the store was opened anew.
     std::string stored;
-    int64_t setBack = 0;  // ms, so far
+    int64_t moved = 0;  // ms, so far
 };
 
 Watch& TheWatch() {
@@ -39,7 +48,7 @@ Watch& TheWatch() {
 void Store(Watch& watch) {
     watch.stored = std::to_string(watch.latest);
     Prefs::SetString(kLatestKey, watch.stored);
-    Prefs::SetString(kFurthestKey, std::to_string(watch.furthest));
+    Prefs::SetString(kFurthestKey, std::to_string(watch.latest + watch.owed));
 }
 
 void MoveMoments(int64_t by) {
@@ -67,19 +76,28 @@ void MoveMoments(int64_t by) {
 void FollowClock() {
     Watch& watch = TheWatch();
     const int64_t now = WallClock::Now();
+    const int64_t real = Time::RealMilliseconds();
     if (const std::string stored = Prefs::GetString(kLatestKey); stored != watch.stored) {
+        // The time since the latest moment stored is not known: all that the clock shows beyond it is a move.
         watch.stored = stored;
         watch.latest = Read(stored).value_or(now);
-        watch.furthest = std::max(Read(Prefs::GetString(kFurthestKey)).value_or(0), watch.latest);
-    }
-    watch.furthest = std::max(watch.furthest, now);
-    if (now < watch.latest) {
-        MoveMoments(now - watch.latest);
-        watch.setBack += now - watch.latest;
-        watch.latest = now;
-        return Store(watch);
+        watch.owed = std::max<int64_t>(Read(Prefs::GetString(kFurthestKey)).value_or(0) - watch.latest, 0);
+        watch.clockAtMove = watch.latest;
+        watch.realAtMove = real;
     }
     watch.latest = now;
+    const int64_t move = now - watch.clockAtMove - (real - watch.realAtMove);
+    if (std::abs(move) >= kLeastMove) {
+        watch.clockAtMove = now;
+        watch.realAtMove = real;
+        const int64_t by = watch.owed - std::max<int64_t>(watch.owed - move, 0);
+        if (by != 0) {
+            MoveMoments(by);
+            watch.owed -= by;
+            watch.moved += by;
+            return Store(watch);
+        }
+    }
     if (now - Read(watch.stored).value_or(0) >= kNoteEvery) Store(watch);
 }
 
@@ -96,11 +114,11 @@ std::optional<int64_t> Read(std::string_view text) {
 
 int64_t Furthest() {
     FollowClock();
-    return TheWatch().furthest;
+    return TheWatch().latest + TheWatch().owed;
 }
 
-int64_t SetBackSoFar() {
-    return TheWatch().setBack;
+int64_t MovedSoFar() {
+    return TheWatch().moved;
 }
 
 }  // namespace Kestrow::StoredMoments

@@ -4,19 +4,23 @@
 #include <optional>
 #include <string_view>
 
-/// Stored moments against a clock that is set back. The game remembers the latest moment that it has seen; a clock that
-/// reads earlier was set back, by however little, and every stored moment moves back as far. The time counted from
-/// each then stays the time that was played, so that no bonus and no wait outlasts its length, in steps of any size.
+/// Stored moments against a clock that is moved. Between two looks at the clock, real time passes; whatever more or
+/// less the clock shows was moved by hand. A clock set back moves every stored moment back as far, and one set forward
+/// again moves them forward as far, up to what it was set back: the time counted from each moment stays the time that
+/// was played, so that no bonus and no wait outlasts its length, in steps of any size, and no round trip of the clock
+/// gives anything. Across a quit the time that passed is not known, and only the time beyond the furthest moment seen
+/// counts.
 namespace Kestrow::StoredMoments {
 
-/// Moves the stored moments back if the clock was set back since the last call; cheap enough for every read of one.
+/// Moves the stored moments if the clock was moved since the last call; cheap enough for every read of one.
 void FollowClock();
 
-/// Stores the latest moment now, so that a clock set back while the game is away is caught when it returns. Between
-/// these calls it is stored every few seconds.
+/// Stores the latest moment now, so that a clock moved while the game is away is caught when it returns. Between these
+/// calls it is stored every few seconds.
 void Note();
 
-/// The furthest moment, in ms, that the clock has shown this game, wherever it was set back to since.
+/// The furthest moment, in ms, that the clock has shown this game, moved on by the time played since: where a clock
+/// that was set back has to come to again before its moves forward count.
 int64_t Furthest();
 
 /// The latest moment that is stored, in ms: far enough for any clock, and near enough that sums and differences of
@@ -32,8 +36,8 @@ constexpr bool InRange(int64_t moment) {
 /// one that cannot be read.
 std::optional<int64_t> Read(std::string_view text);
 
-/// How far the clock was set back in this process, in ms: holders of moments in memory move theirs back by what this
-/// grew since they last looked.
-int64_t SetBackSoFar();
+/// The sum of the moves of the stored moments in this process, in ms, back ones less than nothing: holders of moments
+/// in memory move theirs by what this changed since they last looked.
+int64_t MovedSoFar();
 
 }  // namespace Kestrow::StoredMoments

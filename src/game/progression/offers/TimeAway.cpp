@@ -31,9 +31,9 @@ void TimeAway::MarkPaid(int64_t milliseconds) {
 }
 
 void TimeAway::Leave() {
-    // A game that is closed in the background was left when it went there. It leaves at the furthest moment that it
-    // has seen, so that a clock set back and forward again while it is away gives no time away.
-    if (DataManager::getQuitGame() == kPresent) DataManager::setQuitGame(std::to_string(StoredMoments::Furthest()));
+    // A game that is closed in the background was left when it went there. The moment moves with the clock, as the
+    // other stored ones do, so that only time beyond the furthest moment seen counts as time away.
+    if (DataManager::getQuitGame() == kPresent) DataManager::setQuitGame(std::to_string(WallClock::Now()));
 }
 
 void TimeAway::Return() {

@@ -50,7 +50,7 @@ Routine LevelPanel::OpenFirstNavi() {
 
 void LevelPanel::NextLevelUI() {
     GameDataManager& data = GameDataManager::Instance();
-    if (!Tutorial::IsAllComplete()) data.SetCurrChapterLevel(data.GetCurrLevel());
+    if (!Tutorial::IsAllComplete()) data.SetCurrChapterLevel(data.userData()->selectedLevelIndex + 1);
 }
 
 void LevelPanel::CoNavMove(bool open) {

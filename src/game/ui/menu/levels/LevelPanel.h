@@ -32,7 +32,7 @@ public:
     void OnClickNavBtn();
     /// Opens it after half a second.
     Routine OpenFirstNavi();
-    /// Until the tutorials are complete, selects the level after the present one.
+    /// Until the tutorials are complete, selects the level after the present one in the table.
     static void NextLevelUI();
 
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "game/ui/menu/levels/NavBtn.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -84,6 +86,8 @@ void NavBtn::JumpToLevel() {
     if (!Tutorial::IsAllComplete()) Tutorial::SetAllComplete();
     Log::Info(Format("点击关卡：{0}", level->LevleID));
     MainUIController& menu = MainUIController::Instance();
-    menu.SetIndex(level->LevleID - 1);
+    // Its place in the table, which its ID is not once a level is retired, moved or inserted.
+    const auto& levels = GameDataManager::Instance().chapterLevels;
+    menu.SetIndex(static_cast<int>(std::ranges::find(levels, level) - levels.begin()));
     menu.levelPanel->OnClickNavBtn();
 }
