@@ -98,19 +98,6 @@ std::string Number(double number) {
     return whole ? std::to_string(static_cast<int64_t>(number)) : json(number).dump();
 }
 
-/// What the game reads a stored value as, whatever type holds it: a number alike as an integer, a float or a text.
-std::string Reading(const Prefs::Value& value) {
-    if (const int* number = std::get_if<int>(&value)) return Number(*number);
-    if (const double* number = std::get_if<double>(&value)) return Number(*number);
-    if (const std::string* text = std::get_if<std::string>(&value)) {
-        double number = 0;
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-        if (error == std::errc() && end == text->data() + text->size()) return Number(number);
-        return json(*text).dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    return "nothing";
-}
-
 /// The value as JSON, a whole float written as an integer, since a text may hold either.
 std::string Canonical(json value) {
     const std::function<void(json&)> wholes = [&](json& at) {
@@ -122,8 +109,45 @@ std::string Canonical(json value) {
             for (json& inner : at) wholes(inner);
         }
     };
-    if (!value.is_primitive()) wholes(value);
+    wholes(value);
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+/// Whether the text nests no deeper than the game writes, as far as its brackets outside of quotes tell.
+bool Shallow(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quoted) {
+            if (c == '\\') ++at;
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > 64) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+/// What the game reads a stored value as, whatever type holds it: a number alike as an integer, a float or a text, and
+/// a record alike however its numbers are written.
+std::string Reading(const Prefs::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return Number(*number);
+    if (const double* number = std::get_if<double>(&value)) return Number(*number);
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        double number = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+        if (error == std::errc() && end == text->data() + text->size()) return Number(number);
+        if (const json record = Shallow(*text) ? json::parse(*text, nullptr, false) : json(); record.is_structured()) {
+            return Canonical(record);
+        }
+        return json(*text).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    return "nothing";
 }
 
 std::string Scope(const ListForm& form, const json& record) {
@@ -571,7 +595,9 @@ private:
         const Span& span = Walk(*target.record, target.record == &target.root);
         const char* value = PickOf(kOtherValues);
         Mutation mutation = Replace(target, span, value, Format("{0} as {1}", Path(*target.record, span), value));
-        if (IsIdentity(target, span)) mutation.touched = {target.key};
+        // A token that is no JSON costs its record, and the player record is one.
+        const bool token = !json::accept(value);
+        if (IsIdentity(target, span) || (token && target.key == kPlayer)) mutation.touched = {target.key};
         return mutation;
     }
 
