@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "game/data/json/JsonAsGiven.h"
 #include "game/data/json/JsonReader.h"
 #include "game/data/json/JsonWriter.h"
 #include "game/data/json/RecordForms.h"
@@ -80,6 +81,12 @@ Json Parse(std::string_view text) {
     }
 }
 
+/// As `Parse`, with the members as given (`TreeAsGiven`).
+Json ParseAsGiven(std::string_view text) {
+    Check::Text(text, kDeepest);
+    return TreeAsGiven(text);
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -135,12 +142,12 @@ std::vector<std::string> Elements(std::string_view text) {
 }
 
 template <class T>
-std::vector<std::string> ReadPlayersPart(std::string_view text, T& record) {
-    const Reader::Json json = Parse(StandInForLoneHalves(text));
+Reading ReadPlayersPart(std::string_view text, T& record) {
+    const Reader::Json json = ParseAsGiven(StandInForLoneHalves(text));
     if (!json.is_object()) throw Error("expected an object");
-    Salvager form(json);
-    PlayerPart(form, record);
-    return std::move(form.unreadable);
+    Reading reading;
+    Salvager::Read(json, record, reading);
+    return reading;
 }
 
 namespace {
@@ -201,7 +208,7 @@ std::string StandInForLoneHalves(std::string_view text) {
 std::optional<int> IntegerMember(std::string_view text, const char* name) {
     int value = 0;
     try {
-        const Json json = Parse(text);
+        const Json json = ParseAsGiven(text);
         if (!json.is_object()) return std::nullopt;
         Reader::Read(json.value(name, Json()), value);
     } catch (const Error&) {
@@ -225,11 +232,11 @@ template std::string Serialize(const Shared<CharacterData>&);
 template std::string Serialize(const TolvaneAchievement&);
 template std::string Serialize(const JsonMembers&);
 
-template std::vector<std::string> ReadPlayersPart(std::string_view, UserData&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, Chapter&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, ChapterLevel&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, BoardData&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, CharacterData&);
+template Reading ReadPlayersPart(std::string_view, UserData&);
+template Reading ReadPlayersPart(std::string_view, Chapter&);
+template Reading ReadPlayersPart(std::string_view, ChapterLevel&);
+template Reading ReadPlayersPart(std::string_view, BoardData&);
+template Reading ReadPlayersPart(std::string_view, CharacterData&);
 
 template AdBox Deserialize(std::string_view);
 template UserData Deserialize(std::string_view);
