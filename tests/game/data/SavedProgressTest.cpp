@@ -373,27 +373,37 @@ void Collect(json& chapter, int painting, int piece) {
 }
 
 // Of two records of one identity, wherever each stands, the progress of both is kept: what either owns, passed,
-// bought, collected or was rewarded, and the higher of each level, count of stars, distance and score. Nothing is lost,
-// so nothing is told; what the join changed is stored at once.
+// bought, collected or was rewarded, and the higher of each count of stars, distance and score. A level is progress
+// only with its ownership: of a board or rider, the owned record's level holds, and its level-up coins go with it.
+// Nothing is lost, so nothing is told; what the join changed is stored at once.
 TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheProgressOfBothIsKept) {
     const Twice cases[]{
         {"vosk_board_data", 8,
          [](json& board, json& copy) {
-             board["isBuy"] = true;
-             copy["level"] = 6;
+             board.update(R"({"isBuy": false, "level": 30})"_json);
+             copy.update(R"({"isBuy": true, "level": 1})"_json);
          },
          [](const GameDataManager& data) {
              EXPECT_TRUE(data.GetBoardByID(8)->isBuy);
-             EXPECT_EQ(data.GetBoardByID(8)->level, 6);
+             EXPECT_EQ(data.GetBoardByID(8)->level, 1);
+         }},
+        {"vosk_board_data", 9,
+         [](json& board, json& copy) {
+             board.update(R"({"isBuy": true, "level": 5, "levelCoinReward": 40.0})"_json);
+             copy.update(R"({"isBuy": true, "level": 6, "levelCoinReward": 70.0})"_json);
+         },
+         [](const GameDataManager& data) {
+             EXPECT_EQ(data.GetBoardByID(9)->level, 6);
+             EXPECT_EQ(data.GetBoardByID(9)->levelCoinReward, 70);
          }},
         {"vosk_character_data", 4,
          [](json& rider, json& copy) {
-             rider["level"] = 4;
-             copy["isBuy"] = true;
+             rider.update(R"({"isBuy": true, "level": 2})"_json);
+             copy["level"] = 4;
          },
          [](const GameDataManager& data) {
              EXPECT_TRUE(data.characterArray[4]->isBuy);
-             EXPECT_EQ(data.characterArray[4]->level, 4);
+             EXPECT_EQ(data.characterArray[4]->level, 2);
          }},
         {"vosk_chapter_level_data", 5,
          [](json& level, json& copy) {
@@ -472,8 +482,8 @@ std::function<void(const GameDataManager&)> Painting(int chapterID, int painting
 }
 
 // Two entries of one painting or piece inside a record, and a member given twice in one object, are joined by the rule
-// that joins two records of one identity, at every depth: a reward taken in either is taken, and a piece collected in
-// either is collected.
+// that joins two records of one identity, at every depth: a reward taken in either is taken, a piece collected in
+// either is collected, and of a board the owned copy's level holds.
 TEST_F(StoredProgressTest, OfCopiesInsideOneRecordTheProgressOfAllIsKept) {
     const Inside cases[]{
         {"a painting twice, the reward taken in the first", "vosk_chapter_data", 0,
@@ -534,6 +544,13 @@ TEST_F(StoredProgressTest, OfCopiesInsideOneRecordTheProgressOfAllIsKept) {
              EXPECT_TRUE(data.chapterData->GetChapterByID(1)->isPurchased);
              EXPECT_EQ(data.chapterData->GetChapterByID(1)->highScore, 50);
          }},
+        {"members of a board given twice", "vosk_board_data", 10,
+         [](json& board) {
+             board.erase("isBuy");
+             board["@"] = 0;
+             return WithMembers(board, R"("isBuy": false, "level": 30, "isBuy": true, "level": 1)");
+         },
+         Board(10, true, 1)},
     };
     for (const Inside& test : cases) {
         SCOPED_TRACE(test.what);

@@ -1,6 +1,7 @@
 #include "game/data/records/Copies.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/data/records/BoardData.h"
 #include "game/data/records/Chapter.h"
@@ -48,15 +49,16 @@ void Join(ChapterLevel& level, const ChapterLevel& other) {
 }
 
 void Join(BoardData& board, const BoardData& other) {
-    board.isBuy = board.isBuy || other.isBuy;
-    if (other.level <= board.level) return;
+    if (std::pair(other.isBuy, other.level) <= std::pair(board.isBuy, board.level)) return;
+    board.isBuy = other.isBuy;
     board.level = other.level;
     board.levelCoinReward = other.levelCoinReward;
 }
 
 void Join(CharacterData& character, const CharacterData& other) {
-    character.isBuy = character.isBuy || other.isBuy;
-    character.level = std::max(character.level, other.level);
+    if (std::pair(other.isBuy, other.level) <= std::pair(character.isBuy, character.level)) return;
+    character.isBuy = other.isBuy;
+    character.level = other.level;
 }
 
 }  // namespace Copies

@@ -23,14 +23,16 @@ std::shared_ptr<Record> Of(const Record& record) {
 std::shared_ptr<GalleryImage> Of(const GalleryImage& painting);
 std::shared_ptr<Chapter> Of(const Chapter& chapter);
 
-// Owned, passed, bought, collected or rewarded if either is, and the higher of each level, count of stars, distance
-// and score. Both are copies of one authored record, so their paintings and pieces stand at the same places.
+// Passed, bought, collected or rewarded if either is, and the higher of each count of stars, distance and score. Both
+// are copies of one authored record, so their paintings and pieces stand at the same places.
 void Join(GalleryImagePiece& piece, const GalleryImagePiece& other);
 void Join(GalleryImage& painting, const GalleryImage& other);
 void Join(Chapter& chapter, const Chapter& other);
 void Join(ChapterLevel& level, const ChapterLevel& other);
-/// The coins of a level-up go with the level.
+/// A level is progress only with its ownership: the owned copy, then the one of the higher level, holds, and the coins
+/// of a level-up go with its level.
 void Join(BoardData& board, const BoardData& other);
+/// As a board: the owned copy, then the one of the higher level.
 void Join(CharacterData& character, const CharacterData& other);
 
 }  // namespace Copies
