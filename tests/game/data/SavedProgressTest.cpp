@@ -448,27 +448,37 @@ void Collect(json& chapter, int painting, int piece) {
 }
 
 // Of two records of one identity, wherever each stands, the progress of both is kept: what either owns, passed,
-// bought, collected or was rewarded, and the higher of each level, count of stars, distance and score. Nothing is lost,
-// so nothing is told.
+// bought, collected or was rewarded, and the higher of each count of stars, distance and score. A level is progress
+// only with its ownership: of a board or rider, the owned record's level holds, and its level-up coins go with it.
+// Nothing is lost, so nothing is told; what the join changed is stored at once.
 TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheProgressOfBothIsKept) {
     const Twice cases[]{
         {"vosk_board_data", 8,
          [](json& board, json& copy) {
-             board["isBuy"] = true;
-             copy["level"] = 6;
+             board.update(R"({"isBuy": false, "level": 30})"_json);
+             copy.update(R"({"isBuy": true, "level": 1})"_json);
          },
          [](const GameDataManager& data) {
              EXPECT_TRUE(data.GetBoardByID(8)->isBuy);
-             EXPECT_EQ(data.GetBoardByID(8)->level, 6);
+             EXPECT_EQ(data.GetBoardByID(8)->level, 1);
+         }},
+        {"vosk_board_data", 9,
+         [](json& board, json& copy) {
+             board.update(R"({"isBuy": true, "level": 5, "levelCoinReward": 40.0})"_json);
+             copy.update(R"({"isBuy": true, "level": 6, "levelCoinReward": 70.0})"_json);
+         },
+         [](const GameDataManager& data) {
+             EXPECT_EQ(data.GetBoardByID(9)->level, 6);
+             EXPECT_EQ(data.GetBoardByID(9)->levelCoinReward, 70);
          }},
         {"vosk_character_data", 4,
          [](json& rider, json& copy) {
-             rider["level"] = 4;
-             copy["isBuy"] = true;
+             rider.update(R"({"isBuy": true, "level": 2})"_json);
+             copy["level"] = 4;
          },
          [](const GameDataManager& data) {
              EXPECT_TRUE(data.characterArray[4]->isBuy);
-             EXPECT_EQ(data.characterArray[4]->level, 4);
+             EXPECT_EQ(data.characterArray[4]->level, 2);
          }},
         {"vosk_chapter_level_data", 5,
          [](json& level, json& copy) {
@@ -511,7 +521,128 @@ TEST_F(StoredProgressTest, OfTwoRecordsOfOneIdentityTheProgressOfBothIsKept) {
                 ExpectProgressKept();
                 test.expect(*data);
                 ExpectTold(false);
+                EXPECT_EQ(json::parse(Prefs::GetString(test.key)).size(), Save::AuthoredList(test.key).size())
+                    << "stored joined";
             }
+        }
+    }
+}
+
+/// `record` as text, with `members` in place of its member "@".
+std::string WithMembers(const json& record, const char* members) {
+    std::string text = record.dump();
+    text.replace(text.find(R"("@":0)"), 5, members);
+    return text;
+}
+
+void Whole(json& chapter, int painting) {
+    for (int piece = 0; piece < 8; ++piece) Collect(chapter, painting, piece);
+}
+
+/// A record of a stored list that holds copies inside it, and what must become of it.
+struct Inside {
+    const char* what;
+    const char* key;
+    int place;
+    std::function<std::string(json& record)> text;  // of the record, changed
+    std::function<void(const GameDataManager&)> expect;
+};
+
+std::function<void(const GameDataManager&)> Painting(int chapterID, int painting, bool rewarded) {
+    return [=](const GameDataManager& data) {
+        const GalleryImage& image = *data.chapterData->GetChapterByID(chapterID)->galleryImageList.at(painting);
+        EXPECT_TRUE(image.IsComplete());
+        EXPECT_EQ(image.isRewardGot, rewarded);
+    };
+}
+
+// Two entries of one painting or piece inside a record, and a member given twice in one object, are joined by the rule
+// that joins two records of one identity, at every depth: a reward taken in either is taken, a piece collected in
+// either is collected, and of a board the owned copy's level holds.
+TEST_F(StoredProgressTest, OfCopiesInsideOneRecordTheProgressOfAllIsKept) {
+    const Inside cases[]{
+        {"a painting twice, the reward taken in the first", "vosk_chapter_data", 0,
+         [](json& arctic) {
+             Whole(arctic, 0);
+             json& paintings = arctic["galleryImageList"];
+             paintings[0]["isRewardGot"] = true;
+             json copy = paintings[0];
+             copy["isRewardGot"] = false;
+             paintings.push_back(copy);
+             return arctic.dump();
+         },
+         Painting(0, 0, true)},
+        {"a painting twice, the reward taken in the second", "vosk_chapter_data", 0,
+         [](json& arctic) {
+             json& paintings = arctic["galleryImageList"];
+             paintings.push_back(paintings[0]);
+             Whole(arctic, 0);
+             paintings[3]["isRewardGot"] = true;
+             return arctic.dump();
+         },
+         Painting(0, 0, true)},
+        {"a reward mark given twice", "vosk_chapter_data", 0,
+         [](json& arctic) {
+             Whole(arctic, 0);
+             arctic["galleryImageList"][0].erase("isRewardGot");
+             arctic["galleryImageList"][0]["@"] = 0;
+             return WithMembers(arctic, R"("isRewardGot": true, "isRewardGot": false)");
+         },
+         Painting(0, 0, true)},
+        {"a piece twice, collected and then not", "vosk_chapter_data", 0,
+         [](json& arctic) {
+             Whole(arctic, 0);
+             arctic["galleryImageList"][0]["pieceList"].push_back(R"({"pieceID": 3, "isCollected": false})"_json);
+             return arctic.dump();
+         },
+         Painting(0, 0, false)},
+        {"the pieces of a painting given twice", "vosk_chapter_data", 0,
+         [](json& arctic) {
+             Whole(arctic, 0);
+             json& painting = arctic["galleryImageList"][0];
+             const std::string pieces = R"("pieceList": )" + painting["pieceList"].dump() +
+                                        R"(, "pieceList": [{"pieceID": 3, "isCollected": false}])";
+             painting.erase("pieceList");
+             painting["@"] = 0;
+             return WithMembers(arctic, pieces.c_str());
+         },
+         Painting(0, 0, false)},
+        {"members of a chapter given twice", "vosk_chapter_data", 2,
+         [](json& sichuan) {
+             sichuan.erase("isPurchased");
+             sichuan.erase("highScore");
+             sichuan["@"] = 0;
+             return WithMembers(sichuan, R"("isPurchased": true, "highScore": 50.0, "isPurchased": false, )"
+                                         R"("highScore": 40.0)");
+         },
+         [](const GameDataManager& data) {
+             EXPECT_TRUE(data.chapterData->GetChapterByID(1)->isPurchased);
+             EXPECT_EQ(data.chapterData->GetChapterByID(1)->highScore, 50);
+         }},
+        {"members of a board given twice", "vosk_board_data", 10,
+         [](json& board) {
+             board.erase("isBuy");
+             board["@"] = 0;
+             return WithMembers(board, R"("isBuy": false, "level": 30, "isBuy": true, "level": 1)");
+         },
+         Board(10, true, 1)},
+    };
+    for (const Inside& test : cases) {
+        SCOPED_TRACE(test.what);
+        Save save = Save::WithProgress();
+        json& record = save.List(test.key).at(test.place);
+        const std::string text = test.text(record);
+        record = "RECORD";
+        save.Store();
+        std::string list = Prefs::GetString(test.key);
+        list.replace(list.find(R"("RECORD")"), 8, text);
+        Prefs::SetString(test.key, list);
+        for (int launch = 0; launch < 2; ++launch) {
+            Restart();
+            ExpectProgressKept();
+            test.expect(*data);
+            ExpectTold(false);
+            EXPECT_NE(Prefs::GetString(test.key), list) << "stored joined";
         }
     }
 }
@@ -684,6 +815,22 @@ TEST_F(GameDataTest, AMissionTooDeepForItsPlaceCostsOnlyItself) {
             }
             DataManager::SaveUserData();  // as choosing a level does
         }
+    }
+}
+
+// The player record is one, so of a member given twice the last value holds, as it always did; the record is stored
+// again at once without the first.
+TEST_F(GameDataTest, OfAMemberOfThePlayerRecordGivenTwiceTheLastHolds) {
+    json boards = Save::Authored("vosk_board_data");
+    boards[3]["isBuy"] = true;
+    Prefs::SetString("vosk_board_data", boards.dump());
+    Prefs::SetString("vosk_player_data", PlayerRecord("userName", R"("Ann", "userName": "Mira")"));
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        EXPECT_EQ(data->userData()->userName, "Mira");
+        EXPECT_EQ(data->GetEquipedBoard()->ID, 4);
+        EXPECT_EQ(Prefs::GetString("vosk_player_data").find("Ann"), std::string::npos) << "stored again";
+        Drive("wait 0.2\nexpect buttons lacks " + AlertOk());
     }
 }
 

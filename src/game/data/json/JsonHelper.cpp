@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/text/Utf8.h"
+#include "game/data/json/JsonAsGiven.h"
 #include "game/data/json/JsonReader.h"
 #include "game/data/json/JsonWriter.h"
 #include "game/data/json/RecordForms.h"
@@ -77,17 +78,27 @@ private:
     int depth = 0;
 };
 
-/// A text that is no JSON, or nests deeper than is allowed, is refused before a tree of it is built.
-Json Parse(std::string_view text) {
+/// Refuses a text that is no JSON, or nests deeper than is allowed, before a tree of it is built.
+void RequireRecordText(std::string_view text) {
     const Nesting nesting = Nesting::Of(text, kDeepest);
     if (!nesting.json) {
         throw Error(nesting.deepest > kDeepest ? "nested deeper than " + std::to_string(kDeepest) : nesting.error);
     }
+}
+
+Json Parse(std::string_view text) {
+    RequireRecordText(text);
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {
         throw Error(error.what());
     }
+}
+
+/// As `Parse`, with the members as given (`TreeAsGiven`).
+Json ParseAsGiven(std::string_view text) {
+    RequireRecordText(text);
+    return TreeAsGiven(text);
 }
 
 bool IsSpace(char c) {
@@ -162,12 +173,12 @@ std::vector<std::string> Elements(std::string_view text) {
 }
 
 template <class T>
-std::vector<std::string> ReadPlayersPart(std::string_view text, T& record) {
-    const Reader::Json json = Parse(StandInForWhatNoTextHolds(text));
+Reading ReadPlayersPart(std::string_view text, T& record) {
+    const Reader::Json json = ParseAsGiven(StandInForWhatNoTextHolds(text));
     if (!json.is_object()) throw Error("expected an object");
-    Salvager form(json);
-    PlayerPart(form, record);
-    return std::move(form.unreadable);
+    Reading reading;
+    Salvager::Read(json, record, reading);
+    return reading;
 }
 
 namespace {
@@ -249,7 +260,7 @@ TextForm FormOf(std::string_view text) {
 std::optional<int> IntegerMember(std::string_view text, const char* name) {
     int value = 0;
     try {
-        const Json json = Parse(text);
+        const Json json = ParseAsGiven(text);
         if (!json.is_object()) return std::nullopt;
         Reader::Read(json.value(name, Json()), value);
     } catch (const Error&) {
@@ -273,11 +284,11 @@ template std::string Serialize(const Shared<CharacterData>&);
 template std::string Serialize(const TolvaneAchievement&);
 template std::string Serialize(const JsonMembers&);
 
-template std::vector<std::string> ReadPlayersPart(std::string_view, UserData&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, Chapter&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, ChapterLevel&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, BoardData&);
-template std::vector<std::string> ReadPlayersPart(std::string_view, CharacterData&);
+template Reading ReadPlayersPart(std::string_view, UserData&);
+template Reading ReadPlayersPart(std::string_view, Chapter&);
+template Reading ReadPlayersPart(std::string_view, ChapterLevel&);
+template Reading ReadPlayersPart(std::string_view, BoardData&);
+template Reading ReadPlayersPart(std::string_view, CharacterData&);
 
 template AdBox Deserialize(std::string_view);
 template UserData Deserialize(std::string_view);

@@ -34,11 +34,20 @@ std::vector<T> DeserializeToList(std::string_view text) {
 /// for a text that is no array, or whose brackets and quotes do not pair up, as where it is cut short.
 std::vector<std::string> Elements(std::string_view text);
 
+/// What the reading of a stored record's player's part found.
+struct Reading {
+    /// Each value that could not be read, by its path and why.
+    std::vector<std::string> unreadable;
+    /// The text held copies of a painting or piece, or a member given more than once, which were joined: it holds more
+    /// than the record that it reads as.
+    bool joined = false;
+};
+
 /// Reads into `record`, which holds what a new save holds, the player's part of the stored record `text` value by value
-/// (RecordForms.h lists it): a value that cannot be read keeps what `record` held. Returns each such value, by its path
-/// and why. Throws `Error` for a text that is no object.
+/// (RecordForms.h lists it): a value that cannot be read keeps what `record` held. Copies inside the text are joined
+/// (`Copies::Join`). Throws `Error` for a text that is no object.
 template <class T>
-std::vector<std::string> ReadPlayersPart(std::string_view text, T& record);
+Reading ReadPlayersPart(std::string_view text, T& record);
 
 /// `text` with what no text can hold, inside its strings, in place of a stand-in that `ReadPlayersPart` refuses: an
 /// escape of half a pair of UTF-16 halves, a byte that is no UTF-8 and a control character, none of which a JSON reader
@@ -51,7 +60,7 @@ enum class TextForm { Plain, Json, TooDeep };
 TextForm FormOf(std::string_view text);
 
 /// The member `name` of a JSON object, where it is a whole number that an int holds; none otherwise, and for a text
-/// that is no object.
+/// that is no object. Of a member given more than once, its first value: an entry is of the identity it gives first.
 std::optional<int> IntegerMember(std::string_view text, const char* name);
 
 }  // namespace JsonHelper

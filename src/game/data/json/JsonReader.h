@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/data/json/EnumNames.h"
 #include "game/data/json/JsonHelper.h"
 #include "game/data/json/JsonMembers.h"
+#include "game/data/records/Copies.h"
 
 namespace JsonHelper {
 
@@ -152,9 +155,14 @@ private:
     const Json& object;
 };
 
-/// The form that reads a record value by value into one that holds what a new save holds: a value that cannot be read
-/// leaves its member as it was, and is noted in `unreadable`, so that it costs only itself. Lists of records are read
-/// by `Each`, element by element.
+/// The form that reads a record's player's part value by value into one that holds what a new save holds: a value that
+/// cannot be read leaves its member as it was, and is noted, so that it costs only itself.
+///
+/// Copies inside the record are joined as two stored records of one identity are (`Copies::Join`): the entries of one
+/// identity in a list of records, and the values of a member given more than once. An object that gives a member more
+/// than once reads as copies of itself, the first with the first value of each member, and each next one as the one
+/// before it with the next value of each member given that often. The player record, which is one and has no rule of
+/// joining, takes each next value over the one before it, so that the last holds.
 class Salvager {
 public:
     using Json = Reader::Json;
@@ -162,34 +170,54 @@ public:
     /// The stand-in of what no text can hold (`StandInForWhatNoTextHolds`): a text that holds it cannot be read.
     static constexpr std::string_view kStandIn = "\xEF\xBF\xBF";  // U+FFFF
 
-    explicit Salvager(const Json& source, std::string path = "") : object(source), prefix(std::move(path)) {}
+    /// Reads the object `object` into `record`, noting in `reading` what it found there. `path` leads to the object.
+    template <class T>
+    static void Read(const Json& object, T& record, Reading& reading, const std::string& path = "") {
+        const Members members(object);
+        const auto readCopy = [&](size_t copy, T& into) {
+            Salvager form(members, copy, path, reading);
+            PlayerPart(form, into);
+        };
+        readCopy(0, record);
+        if (members.copies == 1) return;
+        reading.joined = true;
+        if constexpr (requires(T & one, const T& other) { Copies::Join(one, other); }) {
+            const auto copy = Copies::Of(record);
+            for (size_t at = 1; at < members.copies; ++at) {
+                readCopy(at, *copy);
+                Copies::Join(record, *copy);
+            }
+        } else {
+            for (size_t at = 1; at < members.copies; ++at) readCopy(at, record);
+        }
+    }
 
     template <class T>
     void operator()(const char* name, T& member) {
-        const auto found = object.find(name);
-        if (found == object.end()) return;
+        const Json* found = members.Value(name, copy);
+        if (!found) return;
         try {
             if (HoldsStandIn(*found)) throw Error(kHeldStandIn);
             // Tried on a value of its own first, so that a failure leaves the member whole.
             Reader::Read(*found, *std::make_unique<T>());
             Reader::Read(*found, member);
         } catch (const Error& error) {
-            unreadable.push_back(prefix + name + ": " + error.what());
+            reading.unreadable.push_back(prefix + name + ": " + error.what());
         }
     }
 
     /// Each text of no fixed form is a value of its own, so that one that cannot be read costs only itself.
-    void operator()(const char* name, std::optional<JsonMembers>& members) {
-        const auto found = object.find(name);
-        if (found == object.end() || !found->is_object()) return operator()<std::optional<JsonMembers>>(name, members);
-        members.emplace();
+    void operator()(const char* name, std::optional<JsonMembers>& texts) {
+        const Json* found = members.Value(name, copy);
+        if (!found || !found->is_object()) return operator()<std::optional<JsonMembers>>(name, texts);
+        texts.emplace();
         for (const auto& [key, value] : found->items()) {
             try {
                 if (key.find(kStandIn) != std::string::npos || HoldsStandIn(value)) throw Error(kHeldStandIn);
-                Reader::ReadText(value, (*members)[key]);
+                Reader::ReadText(value, (*texts)[key]);
             } catch (const Error& error) {
-                members->erase(key);
-                unreadable.push_back(prefix + name + "." + key + ": " + error.what());
+                texts->erase(key);
+                reading.unreadable.push_back(prefix + name + "." + key + ": " + error.what());
             }
         }
     }
@@ -197,24 +225,26 @@ public:
     /// A member that reads as `otherwise` when it cannot be read, and is noted as any other.
     template <class T>
     void OrElse(const char* name, T& member, T otherwise) {
-        const size_t before = unreadable.size();
+        const size_t before = reading.unreadable.size();
         (*this)(name, member);
-        if (unreadable.size() != before) member = otherwise;
+        if (reading.unreadable.size() != before) member = otherwise;
     }
 
     void Computed(const char*, auto) {}
     void BackLink(const char*, const auto&) {}
 
-    /// The elements of the list `name` into the records of `list` of their identities, each by `PlayerPart`. An
-    /// element whose identity `list` lacks is left out; one whose identity cannot be read is noted.
+    /// The elements of the list `name` into the records of `list` of their identities. An element whose identity `list`
+    /// lacks is left out; one whose identity cannot be read is noted. The first entry of an identity is read into its
+    /// record, and each other one into a copy of it, which is joined to it.
     template <class T>
     void Each(const char* name, std::vector<std::shared_ptr<T>>& list, int T::*identity, const char* identityName) {
-        const auto found = object.find(name);
-        if (found == object.end()) return;
+        const Json* found = members.Value(name, copy);
+        if (!found) return;
         if (!found->is_array()) {
-            unreadable.push_back(prefix + name + ": expected an array");
+            reading.unreadable.push_back(prefix + name + ": expected an array");
             return;
         }
+        std::vector<bool> entered(list.size());
         for (size_t at = 0; at < found->size(); ++at) {
             const Json& element = (*found)[at];
             const std::string path = prefix + name + "[" + std::to_string(at) + "].";
@@ -224,19 +254,23 @@ public:
                 if (id == element.end()) throw Error(std::string("no ") + identityName);
                 Reader::Read(*id, value);
             } catch (const Error& error) {
-                unreadable.push_back(path + error.what());
+                reading.unreadable.push_back(path + error.what());
                 continue;
             }
             const auto record = std::ranges::find(list, value, [identity](const auto& row) { return *row.*identity; });
             if (record == list.end()) continue;
-            Salvager inner(element, path);
-            PlayerPart(inner, **record);
-            unreadable.insert(unreadable.end(), inner.unreadable.begin(), inner.unreadable.end());
+            const auto place = static_cast<size_t>(record - list.begin());
+            if (!entered[place]) {
+                entered[place] = true;
+                Read(element, **record, reading, path);
+                continue;
+            }
+            const auto entry = Copies::Of(**record);
+            Read(element, *entry, reading, path);
+            Copies::Join(**record, *entry);
+            reading.joined = true;
         }
     }
-
-    /// Each value that could not be read, by its path in the record and why.
-    std::vector<std::string> unreadable;
 
 private:
     static constexpr const char* kHeldStandIn = "a character that no text holds";
@@ -250,8 +284,39 @@ private:
         });
     }
 
-    const Json& object;
+    /// The values of each member of an object, in the order given.
+    class Members {
+    public:
+        explicit Members(const Json& object) {
+            if (!object.is_object()) return;
+            for (auto member = object.begin(); member != object.end(); ++member) {
+                std::vector<const Json*>& values = byName[member.key()];
+                values.push_back(&member.value());
+                copies = std::max(copies, values.size());
+            }
+        }
+
+        /// The value of `name` in the copy `copy`: none where no more than `copy` values are given, so that the copy
+        /// keeps what the one before it read.
+        const Json* Value(std::string_view name, size_t copy) const {
+            const auto found = byName.find(name);
+            return found == byName.end() || copy >= found->second.size() ? nullptr : found->second[copy];
+        }
+
+        /// The most values that one member is given.
+        size_t copies = 1;
+
+    private:
+        std::map<std::string_view, std::vector<const Json*>, std::less<>> byName;
+    };
+
+    Salvager(const Members& source, size_t copyRead, std::string path, Reading& found)
+        : members(source), copy(copyRead), prefix(std::move(path)), reading(found) {}
+
+    const Members& members;
+    size_t copy;
     std::string prefix;
+    Reading& reading;
 };
 
 }  // namespace JsonHelper

@@ -128,7 +128,9 @@ void DataManager::SetPlayerData() {
     const UserData seed = TableAsset::Parse(key, JsonHelper::Deserialize<UserData>);
     const auto parse = [&](std::string_view text) {
         UserData user = seed;
-        const std::vector<std::string> unreadable = JsonHelper::ReadPlayersPart(text, user);
+        const JsonHelper::Reading reading = JsonHelper::ReadPlayersPart(text, user);
+        const std::vector<std::string>& unreadable = reading.unreadable;
+        loaded.userJoined = reading.joined;
         for (const std::string& value : unreadable) {
             Log::Warning(
                 Format("A value of the stored {0} cannot be read, and reads as a new save holds it: {1}", key, value));
@@ -140,7 +142,7 @@ void DataManager::SetPlayerData() {
         }
         return user;
     };
-    loaded.userUnreadable = false;
+    loaded.userUnreadable = loaded.userJoined = false;
     if (auto user = ReadStored(key, parse, foundDamage)) {
         userData = std::make_shared<UserData>(std::move(*user));
     } else {
@@ -187,7 +189,9 @@ void DataManager::StoreWhatTheLoadDecided() const {
     StoreIfChanged(PrefsKey::VOSK_BOARD_DATA, loaded.boards, game->boardArray());
     StoreIfChanged(PrefsKey::VOSK_CHARACTER_DATA, loaded.characters, game->characterArray);
     std::string user = JsonHelper::Serialize(*game->userData());
-    if (loaded.userUnreadable || user != loaded.user) Prefs::SetString(PrefsKey::VOSK_PLAYER_DATA, std::move(user));
+    if (loaded.userUnreadable || loaded.userJoined || user != loaded.user) {
+        Prefs::SetString(PrefsKey::VOSK_PLAYER_DATA, std::move(user));
+    }
 }
 
 const std::map<AdBox::AdBoxType, std::shared_ptr<AdBox>>& DataManager::SetAdBox() {

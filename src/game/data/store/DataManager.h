@@ -58,6 +58,8 @@ public:
         std::string user;
         /// Values of the stored player record could not be read, so what was read differs from what is stored.
         bool userUnreadable = false;
+        /// Members of the stored player record were given more than once, of which the last holds.
+        bool userJoined = false;
     };
     Loaded loaded;
     /// Something stored could not be read: a whole record or balance, seeded again with its text kept aside

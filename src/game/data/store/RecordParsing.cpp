@@ -5,9 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "game/data/json/JsonHelper.h"
+#include "game/data/records/Copies.h"
 #include "game/data/records/FindRecord.h"
-#include "game/data/records/GalleryImage.h"
-#include "game/data/records/GalleryImagePiece.h"
 #include "game/data/store/DataManager.h"
 #include "game/data/store/PrefsKey.h"
 #include "game/data/tables/TableAsset.h"
@@ -22,60 +21,22 @@ void Require(bool holds, const char* otherwise) {
     if (!holds) throw JsonHelper::Error(otherwise);
 }
 
-// For each kind of record: a copy of the authored record for a stored one's part to be read into, whether that part
-// fits the authored record, the joining of the parts of two records of one identity, and the copying of the part into
-// the authored record, which says whether it brought a value down to what the table allows.
-
-template <class Record>
-std::shared_ptr<Record> Fresh(const Record& authored) {
-    return std::make_shared<Record>(authored);
-}
-
-/// With paintings of its own, which the part read into it leaves the authored ones alone.
-std::shared_ptr<Chapter> Fresh(const Chapter& authored) {
-    auto chapter = std::make_shared<Chapter>(authored);
-    for (auto& painting : chapter->galleryImageList) painting = painting->Snapshot();
-    return chapter;
-}
+// For each kind of record: whether a stored one's part, read into a copy of the authored record (`Copies::Of`), fits
+// the authored record, and the copying of the part into the authored record, which says whether it brought a value down
+// to what the table allows. Two parts of one identity are joined by `Copies::Join`.
 
 bool Fits(const Chapter&, const Chapter&) {
     return true;
 }
 
-/// Sets each value of the player's part of `chapter` by `take`, from it and the same value of `other`. Both are copies
-/// of one authored chapter, so their paintings and pieces stand at the same places.
-void EachValue(Chapter& chapter, const Chapter& other, const auto& take) {
-    take(chapter.isPurchased, other.isPurchased);
-    take(chapter.chapterBestScore, other.chapterBestScore);
-    take(chapter.highDistance, other.highDistance);
-    take(chapter.highScore, other.highScore);
-    for (size_t i = 0; i < chapter.galleryImageList.size(); ++i) {
-        GalleryImage& painting = *chapter.galleryImageList[i];
-        const GalleryImage& otherPainting = *other.galleryImageList[i];
-        take(painting.isRewardGot, otherPainting.isRewardGot);
-        for (size_t j = 0; j < painting.pieceList.size(); ++j) {
-            take(painting.pieceList[j]->isCollected, otherPainting.pieceList[j]->isCollected);
-        }
-    }
-}
-
-/// The higher of each value; of a flag, set if either is.
-void Join(Chapter& chapter, const Chapter& other) {
-    EachValue(chapter, other, [](auto& value, const auto& more) { value = std::max(value, more); });
-}
-
+/// The stored chapter is a copy of the authored one with the player's part read into it, paintings and all.
 bool KeepProgress(Chapter& chapter, const Chapter& stored) {
-    EachValue(chapter, stored, [](auto& value, const auto& kept) { value = kept; });
+    chapter = stored;
     return false;
 }
 
 bool Fits(const ChapterLevel&, const ChapterLevel&) {
     return true;
-}
-
-void Join(ChapterLevel& level, const ChapterLevel& other) {
-    level.isPass = level.isPass || other.isPass;
-    level.stars = std::max(level.stars, other.stars);
 }
 
 /// Every load unlocks a level; what the player unlocked is stored under keys of its own.
@@ -87,14 +48,6 @@ bool KeepProgress(ChapterLevel& level, const ChapterLevel& stored) {
 
 bool Fits(const BoardData&, const BoardData&) {
     return true;
-}
-
-/// The coins of a level-up go with the level.
-void Join(BoardData& board, const BoardData& other) {
-    board.isBuy = board.isBuy || other.isBuy;
-    if (other.level <= board.level) return;
-    board.level = other.level;
-    board.levelCoinReward = other.levelCoinReward;
 }
 
 /// A level that play never reaches, beyond the board's highest or below the first, is brought to the nearest that it
@@ -116,11 +69,6 @@ int ReachableLevel(int level) {
 
 bool Fits(const CharacterData& character, const CharacterData& stored) {
     return TableManager::Instance().GetCharacterLevelByID(character.ID, ReachableLevel(stored.level)) != nullptr;
-}
-
-void Join(CharacterData& character, const CharacterData& other) {
-    character.isBuy = character.isBuy || other.isBuy;
-    character.level = std::max(character.level, other.level);
 }
 
 /// A rider raised above his authored level has the values of the row of his level, as each level-up leaves them; a
@@ -176,15 +124,17 @@ Merged<Record> MergeById(std::string_view text, std::vector<std::shared_ptr<Reco
             drop(id, "the table has no such record", true);
             continue;
         }
-        std::shared_ptr<Record> part = Fresh(*merged.records[at]);
+        std::shared_ptr<Record> part = Copies::Of(*merged.records[at]);
         try {
-            for (std::string& value : JsonHelper::ReadPlayersPart(element, *part)) {
+            const JsonHelper::Reading reading = JsonHelper::ReadPlayersPart(element, *part);
+            for (const std::string& value : reading.unreadable) {
                 Log::Warning(
                     Format("A value of the stored record of {0} {1} cannot be read, and reads as a new save "
                            "holds it: {2}",
                            table, *id, value));
                 merged.unreadable.push_back(Format("{0} {1}: {2}", table, *id, value));
             }
+            merged.changed = merged.changed || reading.joined;
         } catch (const JsonHelper::Error& error) {
             drop(id, std::string("it cannot be read: ") + error.what());
             continue;
@@ -192,7 +142,7 @@ Merged<Record> MergeById(std::string_view text, std::vector<std::shared_ptr<Reco
         if (!Fits(*merged.records[at], *part)) {
             drop(id, "its progress does not fit the table");
         } else if (kept[at]) {
-            Join(*kept[at], *part);
+            Copies::Join(*kept[at], *part);
             merged.changed = true;
         } else {
             kept[at] = std::move(part);
