@@ -16,8 +16,16 @@ protected:
 
     /// Forgets all that was not stored.
     void Restart() {
+        Quit();
+        Relaunch();
+    }
+    /// Ends the launch, and closes the save file, for a test to change it as another program would.
+    void Quit() {
         data->Object().Destroy();
         Step();
+        Prefs::Close();
+    }
+    void Relaunch() {
         Prefs::Open(Application::Current().saveFolder);
         Load();
     }
